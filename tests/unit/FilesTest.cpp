@@ -1,0 +1,108 @@
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempFolder.h"
+
+using platform::ResolvePath;
+
+TEST(ResolvePath, MatchesEveryComponentWithoutRegardToCase) {
+    TempFolder temp;
+    temp.Write("Data/Config/Config.ini", "x");
+    EXPECT_EQ(ResolvePath(temp.Path() + "\\data\\CONFIG\\config.INI"), temp / "Data/Config/Config.ini");
+    EXPECT_EQ(ResolvePath(temp.Path() + "/DATA/Config/"), temp / "Data/Config/");
+    EXPECT_EQ(ResolvePath(""), "");
+}
+
+TEST(ResolvePath, PrefersTheExactNameOverACaseVariant) {
+    TempFolder temp;
+    temp.Write("packs/A.qmp", "upper");
+    temp.Write("packs/a.qmp", "lower");
+    EXPECT_EQ(ResolvePath(temp / "PACKS/a.qmp"), temp / "packs/a.qmp");
+    EXPECT_EQ(ResolvePath(temp / "packs/A.qmp"), temp / "packs/A.qmp");
+    // Neither is exact: the first by name.
+    EXPECT_EQ(ResolvePath(temp / "packs/A.QMP"), temp / "packs/A.qmp");
+    EXPECT_EQ(ResolvePath(temp / "packs/a.Qmp"), temp / "packs/A.qmp");
+}
+
+TEST(ResolvePath, KeepsMissingComponentsAsGiven) {
+    TempFolder temp;
+    temp.Write("Data/x", "");
+    EXPECT_EQ(ResolvePath(temp.Path() + "\\data\\New\\File.INI"), temp / "Data/New/File.INI");
+    EXPECT_EQ(ResolvePath(temp.Path() + "\\DATA\\new.ini"), temp / "Data/new.ini");
+}
+
+TEST(ResolvePath, ResolvesRelativePathsInTheWorkingFolder) {
+    TempFolder temp;
+    temp.Write("Data/Config/Config.ini", "x");
+    WorkingFolder inside(temp.Path());
+    EXPECT_EQ(ResolvePath(".\\DATA\\config\\CONFIG.INI"), "Data/Config/Config.ini");
+    EXPECT_EQ(ResolvePath("./data/config"), "Data/Config");
+    EXPECT_EQ(ResolvePath("data\\Missing.ini"), "Data/Missing.ini");
+}
+
+TEST(Files, ReadsOnlyRegularFiles) {
+    TempFolder temp;
+    temp.Write("Folder/File.bin", std::string("a\0b", 3));
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(platform::IsReadableFile(temp / "folder/file.BIN"));
+    ASSERT_TRUE(platform::ReadFile(temp / "FOLDER/File.bin", bytes));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 0, 'b'}));
+    EXPECT_FALSE(platform::IsReadableFile(temp / "Folder"));
+    EXPECT_FALSE(platform::ReadFile(temp / "Folder", bytes));
+    EXPECT_FALSE(platform::IsReadableFile(temp / "Folder/Missing"));
+    EXPECT_FALSE(platform::ReadFile(temp / "Folder/Missing", bytes));
+}
+
+TEST(Files, CreatesOneFolderLevel) {
+    TempFolder temp;
+    EXPECT_TRUE(platform::CreateFolder(temp / "New"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp / "New"));
+    EXPECT_FALSE(platform::CreateFolder(temp / "new"));  // exists, named in another case
+    EXPECT_FALSE(platform::CreateFolder(temp / "Missing/Deeper"));
+}
+
+TEST(Files, CopiesOnlyWhenTheTargetIsAbsent) {
+    TempFolder temp;
+    std::string source = temp.Write("Source.ini", "new");
+    EXPECT_TRUE(platform::CopyFileIfAbsent(source, temp / "Target.ini"));
+    EXPECT_EQ(ReadBytes(temp / "Target.ini"), "new");
+
+    temp.Write("Source.ini", "newer");
+    EXPECT_FALSE(platform::CopyFileIfAbsent(source, temp / "Target.ini"));
+    EXPECT_FALSE(platform::CopyFileIfAbsent(source, temp / "TARGET.INI"));
+    EXPECT_EQ(ReadBytes(temp / "Target.ini"), "new");
+    EXPECT_FALSE(std::filesystem::exists(temp / "TARGET.INI"));
+
+    EXPECT_FALSE(platform::CopyFileIfAbsent(temp / "Missing.ini", temp / "Other.ini"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "Other.ini"));
+}
+
+TEST(Files, ListsMatchingFilesSortedByName) {
+    TempFolder temp;
+    for (const char* name : {"b.qmp", "A.qmp", "a.qmp", "X.QMP", "c.qmpx", "notes.txt", "ab.qmp"})
+        temp.Write(std::string("packs/kids/") + name, "");
+    std::filesystem::create_directories(temp / "packs/kids/folder.qmp");
+    WorkingFolder inside(temp.Path());
+    EXPECT_EQ(platform::ListFiles("PACKS\\Kids\\*.qmp"),
+              (std::vector<std::string>{"A.qmp", "X.QMP", "a.qmp", "ab.qmp", "b.qmp"}));
+    EXPECT_EQ(platform::ListFiles("packs\\kids\\?.QMP"), (std::vector<std::string>{"A.qmp", "X.QMP", "a.qmp", "b.qmp"}));
+    EXPECT_EQ(platform::ListFiles("packs\\kids\\*b*"), (std::vector<std::string>{"ab.qmp", "b.qmp"}));
+    EXPECT_TRUE(platform::ListFiles("packs\\standard\\*.qmp").empty());
+}
+
+TEST(Files, AppDataFolderFollowsTheDataHome) {
+    ScopedEnv home("HOME", "/home/player/");
+    {
+        ScopedEnv dataHome("XDG_DATA_HOME", "/srv/data/");
+        EXPECT_EQ(platform::AppDataFolder(), "/srv/data");
+    }
+    {
+        ScopedEnv relative("XDG_DATA_HOME", "relative/data");
+        EXPECT_EQ(platform::AppDataFolder(), "/home/player/.local/share");
+    }
+    ScopedEnv unset("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(platform::AppDataFolder(), "/home/player/.local/share");
+}
