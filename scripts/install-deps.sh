@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   libvorbis-dev libogg-dev
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 
 missing=()

@@ -1,0 +1,76 @@
+#include "app/App.h"
+#include "app/AppState.h"
+#include "data/GameData.h"
+#include "engine/GraphicsDevice.h"
+#include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
+#include "platform/Events.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+constexpr uint32_t kFpsColour = 0xFFFF0000;
+
+void WriteConfigInt(const char* key, int value) {
+    platform::IniWriteString(kConfigSection, key, std::to_string(value), ConfigFile());
+}
+
+// The colour-depth switch: the device comes back with the other depth (and the current vsync).
+// The settings are written only once the new device works; when it does not, the device that ran
+// before is made again, and when even that fails the program ends.
+void SwitchColourDepth() {
+    int runningDepth = g_DeviceDepth;
+    int runningVSync = g_PresentParams.waitForRetrace ? 1 : 0;
+    g_Depth = g_Depth == 32 ? 16 : 32;
+    if (!FAILED(g_GraphicsDevice.ReInitD3D(800, 600, g_Depth, g_VSync))) {
+        WriteConfigInt("Depth", g_Depth);
+        WriteConfigInt("VSync", g_VSync);
+    } else {
+        g_Depth = runningDepth;
+        g_VSync = runningVSync;
+        if (FAILED(g_GraphicsDevice.ReInitD3D(800, 600, g_Depth, g_VSync))) {
+            LogWrite("FrameMove -> the device could not be made again\n");
+            g_AppActive = 0;
+            platform::PostQuitMessage();
+        }
+    }
+    g_DepthToggle = 0;
+}
+
+void MenuFrame() {
+    g_Renderer.BeginScene();
+    if (g_ShowFPS) g_Renderer.DrawFPS(5, 5, kFpsColour);
+    g_Renderer.EndScene();
+}
+
+void GameFrame() {
+    g_Renderer.BeginScene();
+    if (g_ShowFPS) g_Renderer.DrawFPS(5, 5, kFpsColour);
+    g_Renderer.EndScene();
+}
+
+}  // namespace
+
+void FrameMove() {
+    // 1. A colour-depth switch, acted on only in full screen and in the menu.
+    if (g_DepthToggle && g_FullScreen && g_GameMode == 0) SwitchColourDepth();
+
+    // 2. A lost or just reset device skips the frame.
+    if (g_GraphicsDevice.TestDevice()) return;
+
+    // 3. Frame times.
+    g_Timer.Update();
+
+    // 4. Screen shakes.
+    g_Renderer.UpdateShakes();
+    if (!pd3dDevice) return;
+
+    // 5 and 6. The menu or the game.
+    if (g_GameMode == 0)
+        MenuFrame();
+    else
+        GameFrame();
+
+    // 7. One present in every mode.
+    g_Renderer.Present();
+}

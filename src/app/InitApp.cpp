@@ -1,0 +1,79 @@
+#include <SDL.h>
+
+#include "app/App.h"
+#include "app/AppState.h"
+#include "data/GameData.h"
+#include "engine/GraphicsDevice.h"
+#include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
+#include "platform/Clock.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+constexpr uint32_t kLoadingScreenMs = 3000;
+
+// Waits without handling messages (they stay queued), but keeps the desktop informed that the
+// program is alive.
+void SleepPumpingEvents(uint32_t ms) {
+    while (ms > 0) {
+        uint32_t slice = ms < 10 ? ms : 10;
+        platform::Sleep(slice);
+        SDL_PumpEvents();
+        ms -= slice;
+    }
+}
+
+int ReadConfigInt(const char* key, int defaultValue) {
+    return platform::IniGetInt(kConfigSection, key, defaultValue, ConfigFile());
+}
+
+}  // namespace
+
+std::string ConfigFile() { return g_SettingsFolder + "config.ini"; }
+
+HRESULT InitApp() {
+    // 1. The log and its banner.
+    g_Log = new Log(g_SettingsFolder + "Quarrymoss.log");
+    LogWrite("====================================================\n");
+    LogWrite("Glintrock");
+    LogWrite("\n====================================================\n");
+    LogWrite("\n");
+
+    // 2. Window settings.
+    g_FullScreen = ReadConfigInt("FullScreen", 3);
+    g_LoadingLog = ReadConfigInt("LoadingLog", 3);
+
+    // 3. The window.
+    if (!g_MainWindow.Create("Glintrock", WndProc, 0, 0, 800, 600, 1)) return E_FAIL;
+
+    // 5. Device settings. A full-screen device has 16 or 32 bits of colour; anything else (the
+    // default 3 when the key is missing) would leave no back-buffer format, so it becomes 32.
+    g_Depth = ReadConfigInt("Depth", 3);
+    if (g_Depth != 16 && g_Depth != 32) {
+        LogWrite("InitApp -> Depth = %d taken as 32\n", g_Depth);
+        g_Depth = 32;
+    }
+    g_VSync = ReadConfigInt("Vsync", 3);
+    g_ShowFPS = ReadConfigInt("ShowFPS", 3);
+    g_DebugCheats = ReadConfigInt("DebugCheats", 0);
+
+    // 6. The device.
+    HRESULT result = g_GraphicsDevice.InitD3D(800, 600, g_Depth, g_VSync);
+    if (FAILED(result)) return result;
+
+    // 7. Show the window.
+    g_MainWindow.Show();
+
+    // 11. Loading step 1.
+    uint32_t t0 = platform::Milliseconds();
+    g_Renderer.ResetShakes();
+
+    // 13. Loading step 8: the loading screen stays up for at least three seconds.
+    uint32_t spent = platform::Milliseconds() - t0;
+    if (spent < kLoadingScreenMs) SleepPumpingEvents(kLoadingScreenMs - spent);
+
+    // 15. The code page of typed characters.
+    g_CodePage = platform::IniGetInt("Localization", "CodePage", 1250, "Data\\Config\\MenuSurfaces.ini");
+    return S_OK;
+}

@@ -1,0 +1,68 @@
+#include "app/App.h"
+#include "app/AppState.h"
+#include "engine/GraphicsDevice.h"
+#include "engine/Log.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+#include "platform/Shell.h"
+
+namespace {
+
+constexpr const char* kShortcutFile = "play.url";
+
+void CloseLog() {
+    delete g_Log;
+    g_Log = nullptr;
+}
+
+// What start-up made, released after a failure.
+void ReleaseAfterFailedStart() {
+    g_GraphicsDevice.Cleanup();
+    CloseLog();
+    DestroyMainWindow();
+}
+
+}  // namespace
+
+// One message per pass while the window is active, a frame whenever none waits; while it is
+// minimised the loop sleeps until the next message. The quit request is taken only once no
+// other message waits, and the frame tick runs once more after a close.
+void RunMessageLoop(platform::EventSource& events) {
+    platform::ClearQuit();
+    for (;;) {
+        SDL_Event event;
+        bool waiting = events.Poll(event);
+        if (!waiting && platform::QuitPosted()) {
+            if (!g_AppActive) FrameMove();
+            return;
+        }
+        if (waiting)
+            platform::DispatchEvent(event, g_hWnd);
+        else if (g_AppActive)
+            FrameMove();
+        else if (events.Wait(event))
+            platform::DispatchEvent(event, g_hWnd);
+    }
+}
+
+int WinMain() {
+    if (!platform::IsReadableFile(kShortcutFile)) {
+        AppWindow::ShowErrorMessage("Some files are corrupt. The game may not run. Please reinstall the game");
+        platform::OpenShortcut(kShortcutFile);
+        return 1;
+    }
+
+    if (FAILED(InitApp())) {
+        LogWrite("InitApp   FAILED");
+        ReleaseAfterFailedStart();
+        return 1;
+    }
+
+    RunMessageLoop(platform::SdlEvents());
+
+    g_GraphicsDevice.Cleanup();
+    CloseLog();
+    DestroyMainWindow();
+    platform::OpenShortcut(kShortcutFile);
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "app/App.h"
+#include "app/AppState.h"
+#include "engine/Timer.h"
+
+namespace {
+
+constexpr uint32_t kVkPause = 0x13;
+constexpr uint32_t kVkHome = 0x24;
+constexpr uint32_t kVkInsert = 0x2D;
+
+uint32_t HighWord(uint32_t value) { return value >> 16; }
+
+void OnDebugKey(uint32_t vk) {
+    switch (vk) {
+        case kVkPause: g_GamePaused = !g_GamePaused; break;
+        case kVkHome: g_SlowGameTime = !g_SlowGameTime; break;
+        case kVkInsert: g_SlowInterfaceTime = !g_SlowInterfaceTime; break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void WndProc(platform::Message message, uint32_t wParam) {
+    switch (message) {
+        case platform::Message::Activate:
+            g_AppActive = HighWord(wParam) == 0;
+            break;
+        case platform::Message::Close:
+            g_AppActive = 0;
+            platform::PostQuitMessage();
+            break;
+        case platform::Message::KeyDown:
+            if (g_DebugCheats) OnDebugKey(wParam);
+            break;
+        case platform::Message::KeyUp:
+        case platform::Message::Char:
+            break;
+    }
+}

@@ -1,0 +1,6 @@
+// The engine layer that turns image files into textures and reads animation descriptions.
+#pragma once
+
+#include "engine/GraphicsDevice.h"
+
+class ResourceLoader : public GraphicsDevice {};

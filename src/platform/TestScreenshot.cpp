@@ -1,0 +1,25 @@
+#include "platform/TestScreenshot.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+
+namespace platform {
+
+void CaptureTestScreenshot(RenderDevice& device) {
+    static const char* path = std::getenv("QUARRYMOSS_SCREENSHOT");
+    static const long frame = [] {
+        const char* text = std::getenv("QUARRYMOSS_SCREENSHOT_FRAME");
+        return text ? std::strtol(text, nullptr, 10) : 10L;
+    }();
+    static long presents = 0;
+    if (!path || ++presents != frame) return;
+
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    if (device.ReadBack(pixels, width, height)) WritePng(path, pixels, width, height);
+}
+
+}  // namespace platform

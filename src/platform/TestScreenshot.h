@@ -1,0 +1,12 @@
+// Screenshots for the end-to-end tests: with QUARRYMOSS_SCREENSHOT set to a file name, the back
+// buffer of the present numbered QUARRYMOSS_SCREENSHOT_FRAME (default 10) is written there as PNG.
+#pragma once
+
+namespace platform {
+
+class RenderDevice;
+
+// Called before every present.
+void CaptureTestScreenshot(RenderDevice& device);
+
+}  // namespace platform

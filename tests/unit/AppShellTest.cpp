@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppState.h"
+#include "data/GameData.h"
+#include "engine/GraphicsDevice.h"
+#include "engine/Log.h"
+#include "engine/Timer.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/MessageBox.h"
+#include "platform/NullVideo.h"
+#include "platform/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The shell on the null video system, a fixed clock and a temporary working and settings folder.
+class AppShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/qm-shell-XXXXXX";
+        root = mkdtemp(pattern);
+        previousFolder = fs::current_path();
+        fs::create_directories(root / "game");
+        fs::current_path(root / "game");
+        g_SettingsFolder = (root / "settings").string() + "/";
+        fs::create_directories(root / "settings");
+
+        platform::SetVideoSystem(platform::MakeNullVideoSystem(control));
+        platform::SetMessageSink([this](const std::string& caption, const std::string& text) {
+            boxes.emplace_back(caption, text);
+        });
+        platform::SetShellOpener([this](const std::string& url) { opened.push_back(url); });
+        platform::SetClock([this] { return now; }, [this](uint32_t ms) { slept += ms; now += ms; });
+        g_AppActive = 0;
+        g_DebugCheats = 0;
+        g_GameMode = 0;
+        g_GamePaused = g_SlowGameTime = g_SlowInterfaceTime = 0;
+        g_Timer = Timer{};
+    }
+    void TearDown() override {
+        g_GraphicsDevice.Cleanup();
+        pD3D.reset();
+        DestroyMainWindow();
+        delete g_Log;
+        g_Log = nullptr;
+        platform::SetMessageSink({});
+        platform::SetShellOpener({});
+        platform::SetClock({}, {});
+        platform::SetVideoSystem(platform::MakeNullVideoSystem());
+        platform::SetWindowProc(nullptr);
+        g_SettingsFolder.clear();
+        g_FullScreen = 0;
+        g_DebugCheats = 0;
+        g_GamePaused = g_SlowGameTime = g_SlowInterfaceTime = 0;
+        fs::current_path(previousFolder);
+        fs::remove_all(root);
+    }
+
+    void WriteGameFiles(const std::string& config) {
+        WriteText(root / "game/play.url", "[InternetShortcut]\r\nURL=https://example.org/glintrock\r\n");
+        WriteText(root / "settings/Config.ini", config);
+        WriteText(root / "game/Data/Config/MenuSurfaces.ini", "[Localization]\r\nCodePage=1252\r\n");
+    }
+
+    fs::path root, previousFolder;
+    std::shared_ptr<platform::NullVideoControl> control = std::make_shared<platform::NullVideoControl>();
+    std::vector<std::pair<std::string, std::string>> boxes;
+    std::vector<std::string> opened;
+    uint32_t now = 0x20000;
+    uint32_t slept = 0;
+};
+
+constexpr const char* kWindowedConfig =
+    "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=1\r\nShowFPS=1\r\nDebugCheats=0\r\n";
+
+TEST_F(AppShellTest, WithoutTheShortcutFileNothingStarts) {
+    EXPECT_EQ(WinMain(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, "");
+    EXPECT_EQ(boxes[0].second, "Some files are corrupt. The game may not run. Please reinstall the game");
+    EXPECT_EQ(control->windowsCreated, 0);
+    EXPECT_FALSE(fs::exists(root / "settings/Quarrymoss.log"));
+}
+
+TEST_F(AppShellTest, StartUpWritesTheLogAndHoldsTheLoadingScreenThreeSeconds) {
+    WriteGameFiles("[CONFIG]\r\nFullScreen=0\r\nVsync=1\r\nShowFPS=0\r\n");  // no Depth: 3
+    ASSERT_EQ(InitApp(), S_OK);
+    EXPECT_EQ(slept, 3000u);
+    EXPECT_EQ(g_Depth, 32);
+    EXPECT_EQ(g_CodePage, 1252);
+    EXPECT_EQ(g_LoadingLog, 3);
+    EXPECT_EQ(g_AppActive, 1);  // shown, so active
+    EXPECT_EQ(control->windowTitle, "Glintrock");
+    EXPECT_EQ(control->windowShows, 1);
+
+    delete g_Log;
+    g_Log = nullptr;
+    std::string log = ReadText(root / "settings/Quarrymoss.log");
+    EXPECT_EQ(log.rfind("Started: ", 0), 0u);
+    EXPECT_NE(log.find("\n\n====================================================\nGlintrock\n"
+                       "====================================================\n\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("InitApp -> Depth = 3 taken as 32\n"), std::string::npos);
+    EXPECT_NE(log.find("InitD3D -> CreateSystemFont   OK\n\n"), std::string::npos);
+    EXPECT_NE(log.find("\nFinished: "), std::string::npos);
+}
+
+TEST_F(AppShellTest, FailedStartUpClosesTheLogAndReportsFailure) {
+    WriteGameFiles(kWindowedConfig);
+    control->failCreateDevice = true;
+    EXPECT_EQ(WinMain(), 1);
+    std::string log = ReadText(root / "settings/Quarrymoss.log");
+    EXPECT_NE(log.find("InitD3D -> ERROR_NOD3DDEVICE\nMessageBox: ERROR_NOD3DDEVICE\nInitApp   FAILED\nFinished: "),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(g_hWnd, nullptr);
+    EXPECT_TRUE(opened.empty());
+}
+
+// Events in batches: the loop's polls take the current batch; a batch is released once the given
+// number of frames has been presented, or by the loop's wait while it sleeps (kOnWait: only then).
+class ScriptedEvents : public platform::EventSource {
+public:
+    struct Batch {
+        int afterPresents;
+        std::vector<SDL_Event> events;
+    };
+    ScriptedEvents(platform::NullVideoControl& control, std::vector<Batch> batches)
+        : control_(control), batches_(batches.begin(), batches.end()) {}
+
+    bool Poll(SDL_Event& event) override {
+        if (pending_.empty() && !batches_.empty() && control_.presents >= batches_.front().afterPresents) Release();
+        if (pending_.empty()) return false;
+        event = pending_.front();
+        pending_.pop_front();
+        return true;
+    }
+    bool Wait(SDL_Event& event) override {
+        presentsAtWait.push_back(control_.presents);
+        if (batches_.empty()) return false;
+        Release();
+        return Poll(event);
+    }
+    std::vector<int> presentsAtWait;
+
+private:
+    void Release() {
+        for (const SDL_Event& e : batches_.front().events) pending_.push_back(e);
+        batches_.pop_front();
+    }
+    platform::NullVideoControl& control_;
+    std::deque<Batch> batches_;
+    std::deque<SDL_Event> pending_;
+};
+
+constexpr int kOnWait = 1 << 30;
+
+SDL_Event WindowEvent(uint8_t what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event Quit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+TEST_F(AppShellTest, MinimisedWindowRunsNoFramesAndCloseRunsOneMore) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    ScriptedEvents events(*control, {
+                                        {3, {WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}},
+                                        {kOnWait, {WindowEvent(SDL_WINDOWEVENT_RESTORED)}},
+                                        {5, {Quit()}},
+                                    });
+    RunMessageLoop(events);
+    EXPECT_EQ(events.presentsAtWait, std::vector<int>{3});  // slept while minimised, no frame
+    EXPECT_EQ(control->presents, 6);                         // 3, then 2 after the restore, then 1 after the close
+    EXPECT_EQ(g_AppActive, 0);
+}
+
+TEST_F(AppShellTest, ActivationFollowsTheMinimisedFlag) {
+    struct Case {
+        bool active, minimised;
+        int appActive;
+    };
+    for (Case c : {Case{false, false, 1}, Case{false, true, 0}, Case{true, false, 1}, Case{true, true, 0}}) {
+        WndProc(platform::Message::Activate, platform::ActivateParam(c.active, c.minimised));
+        EXPECT_EQ(g_AppActive, c.appActive) << c.active << c.minimised;
+    }
+}
+
+TEST_F(AppShellTest, DebugKeysToggleTimeOnlyWithDebugCheats) {
+    const uint32_t pause = 0x13, home = 0x24, insert = 0x2D;
+    for (uint32_t vk : {pause, home, insert}) WndProc(platform::Message::KeyDown, vk);
+    EXPECT_EQ(g_GamePaused + g_SlowGameTime + g_SlowInterfaceTime, 0);
+    g_DebugCheats = 1;
+    for (uint32_t vk : {pause, home, insert}) WndProc(platform::Message::KeyDown, vk);
+    EXPECT_EQ(g_GamePaused, 1);
+    EXPECT_EQ(g_SlowGameTime, 1);
+    EXPECT_EQ(g_SlowInterfaceTime, 1);
+    WndProc(platform::Message::KeyDown, pause);
+    EXPECT_EQ(g_GamePaused, 0);
+}
+
+TEST_F(AppShellTest, FrameDrawsTheFrameRateAndPresentsOnce) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    FrameMove();
+    EXPECT_EQ(control->presents, 1);
+    ASSERT_EQ(control->texts.size(), 1u);
+    EXPECT_EQ(control->texts[0].x, 5);
+    EXPECT_EQ(control->texts[0].y, 5);
+    EXPECT_EQ(control->texts[0].argb, 0xFFFF0000u);
+
+    control->deviceState = platform::DeviceState::Lost;
+    uint32_t timerBefore = g_Timer.now;
+    now += 20;
+    FrameMove();
+    EXPECT_EQ(control->presents, 1);  // skipped: no timer update, no present
+    EXPECT_EQ(g_Timer.now, timerBefore);
+}
+
+TEST_F(AppShellTest, NormalShutDownOpensTheShortcutAndExitsZero) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event quit = Quit();
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/glintrock"});
+    std::string log = ReadText(root / "settings/Quarrymoss.log");
+    EXPECT_NE(log.find("pD3D -> Release\n\nFinished: "), std::string::npos);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+}  // namespace
