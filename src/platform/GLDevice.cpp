@@ -1,0 +1,254 @@
+#include "platform/GLDevice.h"
+
+#include <algorithm>
+
+#include "platform/GLSystemFont.h"
+#include "platform/GLTexture.h"
+#include "platform/GLVertexBuffer.h"
+#include "platform/Letterbox.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDefaultSceneWidth = 800;
+constexpr int kDefaultSceneHeight = 600;
+
+float Channel(uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255.0f; }
+
+}  // namespace
+
+std::unique_ptr<GLDevice> GLDevice::Create(SDL_Window* window, const PresentParams& params, std::string& error) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GLDevice> device(new GLDevice(window, context));
+    if (!device->Init(params, error)) return nullptr;
+    return device;
+}
+
+GLDevice::GLDevice(SDL_Window* window, SDL_GLContext context)
+    : windowId_(SDL_GetWindowID(window)), context_(context), shared_(std::make_shared<GLShared>()) {}
+
+bool GLDevice::Init(const PresentParams& params, std::string& error) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId_);
+    if (SDL_GL_MakeCurrent(window, context_) != 0) {
+        error = std::string("OpenGL context not made current: ") + SDL_GetError();
+        return false;
+    }
+    const char* missing = nullptr;
+    if (!shared_->gl.Load(missing)) {
+        error = std::string("OpenGL entry point missing: ") + missing;
+        return false;
+    }
+    loaded_ = true;
+    const GLFunctions& gl = shared_->gl;
+    if (!CreateSceneProgram(gl, program_, error)) return false;
+
+    gl.GenSamplers(2, samplers_);
+    const GLint filters[2] = {GL_NEAREST, GL_LINEAR};
+    for (int i = 0; i < 2; ++i) {
+        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filters[i]);
+        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filters[i]);
+        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
+        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    const uint32_t white = 0xFFFFFFFFu;
+    gl.GenTextures(1, &whiteTexture_);
+    gl.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+
+    gl.Disable(GL_FRAMEBUFFER_SRGB);
+    gl.Disable(GL_CULL_FACE);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Enable(GL_BLEND);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.UseProgram(program_.program);
+    SetFilter(Filter::Point);
+
+    int width = params.backBufferWidth > 0 ? params.backBufferWidth : kDefaultSceneWidth;
+    int height = params.backBufferHeight > 0 ? params.backBufferHeight : kDefaultSceneHeight;
+    InitScene(width, height);
+    if (backBuffer_ == 0 || gl.GetError() != GL_NO_ERROR) {
+        error = "OpenGL back buffer not made";
+        return false;
+    }
+    Reset(params);
+
+    // The first picture the window shows is black.
+    Clear(0xFF000000u);
+    Present();
+    return true;
+}
+
+GLDevice::~GLDevice() {
+    SDL_Window* window = SDL_GetWindowFromID(windowId_);
+    if (loaded_ && window != nullptr && SDL_GL_MakeCurrent(window, context_) == 0) {
+        const GLFunctions& gl = shared_->gl;
+        DeleteBackBuffer();
+        gl.DeleteTextures(1, &whiteTexture_);
+        gl.DeleteSamplers(2, samplers_);
+        gl.DeleteProgram(program_.program);
+    }
+    shared_->alive = false;
+    SDL_GL_DeleteContext(context_);
+}
+
+bool GLDevice::CreateBackBuffer(int width, int height) {
+    const GLFunctions& gl = shared_->gl;
+    gl.GenTextures(1, &backBufferTexture_);
+    gl.BindTexture(GL_TEXTURE_2D, backBufferTexture_);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    gl.GenFramebuffers(1, &backBuffer_);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBufferTexture_, 0);
+    if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        DeleteBackBuffer();
+        return false;
+    }
+    sceneWidth_ = width;
+    sceneHeight_ = height;
+    gl.Viewport(0, 0, width, height);
+    return true;
+}
+
+void GLDevice::DeleteBackBuffer() {
+    const GLFunctions& gl = shared_->gl;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.DeleteFramebuffers(1, &backBuffer_);
+    gl.DeleteTextures(1, &backBufferTexture_);
+    backBuffer_ = 0;
+    backBufferTexture_ = 0;
+    sceneWidth_ = 0;
+    sceneHeight_ = 0;
+}
+
+std::unique_ptr<DeviceTexture> GLDevice::CreateTexture(int width, int height, PixelFormat format) {
+    if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_ ||
+        format == PixelFormat::Unknown)
+        return nullptr;
+    return GLTexture::Create(shared_, width, height, format);
+}
+
+std::unique_ptr<VertexBuffer> GLDevice::CreateVertexBuffer(int bytes, int stride) {
+    return GLVertexBuffer::Create(shared_, bytes, stride);
+}
+
+std::unique_ptr<SystemFont> GLDevice::CreateSystemFont() { return GLSystemFont::Create(*this, shared_); }
+
+void GLDevice::InitScene(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (width != sceneWidth_ || height != sceneHeight_) {
+        if (backBuffer_ != 0) DeleteBackBuffer();
+        if (!CreateBackBuffer(width, height)) return;
+    }
+    // Screen pixel (px, py) lies at scene (px - width/2 - 0.5, height/2 - py + 0.5) and covers the
+    // unit square to its right and below; scene y grows upwards.
+    float left = static_cast<float>(-(width / 2)) - 0.5f;
+    float right = left + static_cast<float>(width);
+    float top = static_cast<float>(height / 2) + 0.5f;
+    float bottom = top - static_cast<float>(height);
+    const float projection[16] = {
+        2.0f / (right - left), 0, 0, 0,
+        0, 2.0f / (top - bottom), 0, 0,
+        0, 0, 0, 0,
+        -(right + left) / (right - left), -(top + bottom) / (top - bottom), 0, 1,
+    };
+    shared_->gl.UniformMatrix4fv(program_.projection, 1, GL_FALSE, projection);
+    SetBlend(BlendMode::Normal);
+}
+
+void GLDevice::SetBlend(BlendMode mode) {
+    blend_ = mode;
+    if (mode == BlendMode::Glow)
+        shared_->gl.BlendFunc(GL_DST_COLOR, GL_SRC_ALPHA);
+    else
+        shared_->gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GLDevice::SetFilter(Filter filter) {
+    filter_ = filter;
+    shared_->gl.BindSampler(0, samplers_[filter == Filter::Bilinear ? 1 : 0]);
+}
+
+void GLDevice::SetTexture(DeviceTexture* texture) {
+    shared_->texture = texture;
+    auto* ours = dynamic_cast<GLTexture*>(texture);
+    drawTexture_ = ours != nullptr && ours->Owner() == shared_.get() ? ours->Name() : 0;
+}
+
+void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
+    // A texture of another device (one made before the device was re-created) draws nothing.
+    if (shared_->texture != nullptr && drawTexture_ == 0) return;
+    Draw(buffer, vertices, sizeof(SpriteVertex), shared_->texture != nullptr ? drawTexture_ : whiteTexture_);
+}
+
+void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
+    Draw(buffer, vertices, sizeof(ColorVertex), whiteTexture_);
+}
+
+void GLDevice::Draw(VertexBuffer& buffer, const void* vertices, int stride, GLuint texture) {
+    auto* ours = dynamic_cast<GLVertexBuffer*>(&buffer);
+    if (ours == nullptr || ours->Stride() != stride) return;
+    shared_->gl.BindTexture(GL_TEXTURE_2D, texture);
+    ours->DrawFan(vertices);
+}
+
+void GLDevice::Clear(uint32_t argb) {
+    const GLFunctions& gl = shared_->gl;
+    gl.ClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLDevice::Present() {
+    SDL_Window* window = SDL_GetWindowFromID(windowId_);
+    if (window == nullptr) return;
+    const GLFunctions& gl = shared_->gl;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    ScreenRect target = Letterbox(sceneWidth_, sceneHeight_, drawableWidth, drawableHeight);
+    bool oneToOne = target.width == sceneWidth_ && target.height == sceneHeight_;
+
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
+    gl.BlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, target.x, target.y, target.x + target.width,
+                       target.y + target.height, GL_COLOR_BUFFER_BIT, oneToOne ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(window);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
+}
+
+bool GLDevice::Reset(const PresentParams& params) {
+    // Presents wait for the display's refresh when asked to, windowed or not; failures are ignored
+    // (some drivers cannot change the interval).
+    SDL_GL_SetSwapInterval(params.waitForRetrace ? 1 : 0);
+    return true;
+}
+
+bool GLDevice::ReadBack(std::vector<uint32_t>& argb, int& width, int& height) {
+    if (backBuffer_ == 0) return false;
+    width = sceneWidth_;
+    height = sceneHeight_;
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    const GLFunctions& gl = shared_->gl;
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    // GL rows run bottom up; the back buffer's alpha means nothing on screen.
+    argb.resize(rows.size());
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* source = rows.data() + static_cast<size_t>(height - 1 - y) * width;
+        std::transform(source, source + width, argb.begin() + static_cast<ptrdiff_t>(y) * width,
+                       [](uint32_t word) { return word | 0xFF000000u; });
+    }
+    return gl.GetError() == GL_NO_ERROR;
+}
+
+}  // namespace platform

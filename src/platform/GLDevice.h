@@ -1,0 +1,75 @@
+// The OpenGL device: a 3.3 core context on the game's window. The scene is drawn into an
+// off-screen back buffer of the scene's size, which each present scales into the window, kept in
+// proportion and bordered in black.
+#pragma once
+
+#include <SDL2/SDL_video.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/GLSceneProgram.h"
+#include "platform/GLShared.h"
+
+namespace platform {
+
+class GLDevice : public RenderDevice {
+public:
+    // Null with the reason in `error` when no device can be made.
+    static std::unique_ptr<GLDevice> Create(SDL_Window* window, const PresentParams& params, std::string& error);
+    ~GLDevice() override;
+
+    int SceneWidth() const { return sceneWidth_; }
+    int SceneHeight() const { return sceneHeight_; }
+
+    int MaxTextureSize() const override { return maxTextureSize_; }
+    std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, PixelFormat format) override;
+    std::unique_ptr<VertexBuffer> CreateVertexBuffer(int bytes, int stride) override;
+    std::unique_ptr<SystemFont> CreateSystemFont() override;
+
+    void InitScene(int width, int height) override;
+    void SetBlend(BlendMode mode) override;
+    BlendMode Blend() const override { return blend_; }
+    void SetFilter(Filter filter) override;
+    Filter CurrentFilter() const override { return filter_; }
+    void SetTexture(DeviceTexture* texture) override;
+    DeviceTexture* Texture() const override { return shared_->texture; }
+
+    void DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) override;
+    void DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) override;
+
+    void Clear(uint32_t argb) override;
+    void BeginScene() override {}
+    void EndScene() override {}
+    void Present() override;
+
+    DeviceState TestCooperativeLevel() override { return DeviceState::Ok; }
+    bool Reset(const PresentParams& params) override;
+
+    bool ReadBack(std::vector<uint32_t>& argb, int& width, int& height) override;
+
+private:
+    GLDevice(SDL_Window* window, SDL_GLContext context);
+    bool Init(const PresentParams& params, std::string& error);
+    bool CreateBackBuffer(int width, int height);
+    void DeleteBackBuffer();
+    void Draw(VertexBuffer& buffer, const void* vertices, int stride, GLuint texture);
+
+    uint32_t windowId_;
+    SDL_GLContext context_;
+    std::shared_ptr<GLShared> shared_;
+    bool loaded_ = false;  // every entry point found
+    GLSceneProgram program_;
+    GLuint samplers_[2] = {};  // point, bilinear
+    GLuint whiteTexture_ = 0;  // bound for untextured draws
+    GLuint backBuffer_ = 0;    // framebuffer object
+    GLuint backBufferTexture_ = 0;
+    GLuint drawTexture_ = 0;   // of the texture set for drawing; 0 when it is not one of ours
+    int sceneWidth_ = 0;
+    int sceneHeight_ = 0;
+    int maxTextureSize_ = 0;
+    BlendMode blend_ = BlendMode::Normal;
+    Filter filter_ = Filter::Point;
+};
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+// The video system of the game: SDL2's video subsystem with the OpenGL library it loads.
+#include <SDL2/SDL.h>
+
+#include "platform/GLDevice.h"
+#include "platform/GLWindow.h"
+#include "platform/Graphics.h"
+
+namespace platform {
+
+namespace {
+
+PixelFormat DesktopFormat(Uint32 format) {
+    if (format == SDL_PIXELFORMAT_RGB565) return PixelFormat::R5G6B5;
+    if (format == SDL_PIXELFORMAT_RGB555) return PixelFormat::X1R5G5B5;
+    int bits = SDL_BITSPERPIXEL(format);
+    if (bits == 24 || bits == 32) return PixelFormat::X8R8G8B8;
+    return PixelFormat::Unknown;
+}
+
+class GLApi : public GraphicsApi {
+public:
+    explicit GLApi(std::shared_ptr<std::string> lastError) : lastError_(std::move(lastError)) {}
+
+    bool GetDesktopMode(DisplayMode& mode) override {
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+            *lastError_ = std::string("desktop display mode not readable: ") + SDL_GetError();
+            return false;
+        }
+        mode = {desktop.w, desktop.h, DesktopFormat(desktop.format)};
+        return true;
+    }
+
+    // The display mode is never switched: the game's 800 x 600 picture is scaled onto the desktop,
+    // so a 32- or 16-bit mode of that size is there whenever the desktop is at least as large.
+    bool IsDisplayModeSupported(int width, int height, PixelFormat format) override {
+        DisplayMode desktop;
+        if (format != PixelFormat::X8R8G8B8 && format != PixelFormat::R5G6B5) return false;
+        return GetDesktopMode(desktop) && desktop.width >= width && desktop.height >= height;
+    }
+
+    std::unique_ptr<RenderDevice> CreateDevice(Window& window, const PresentParams& params) override {
+        SDL_Window* sdlWindow = SDL_GetWindowFromID(window.Id());
+        if (sdlWindow == nullptr) {
+            *lastError_ = "no window for the device";
+            return nullptr;
+        }
+        return GLDevice::Create(sdlWindow, params, *lastError_);
+    }
+
+private:
+    std::shared_ptr<std::string> lastError_;
+};
+
+class GLVideoSystem : public VideoSystem {
+public:
+    ~GLVideoSystem() override {
+        if (!loaded_) return;
+        SDL_GL_UnloadLibrary();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool LoadLibrary() override {
+        if (loaded_) return true;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            *lastError_ = std::string("no video: ") + SDL_GetError();
+            return false;
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            *lastError_ = std::string("no OpenGL library: ") + SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        loaded_ = true;
+        return true;
+    }
+
+    std::unique_ptr<GraphicsApi> CreateApi() override {
+        if (!loaded_ || SDL_GL_GetProcAddress("glGetString") == nullptr) {
+            *lastError_ = "no OpenGL entry points";
+            return nullptr;
+        }
+        return std::make_unique<GLApi>(lastError_);
+    }
+
+    std::unique_ptr<Window> CreateMainWindow(const std::string& title, bool fullScreen, int width,
+                                             int height) override {
+        return GLWindow::Create(title, fullScreen, width, height, *lastError_);
+    }
+
+    std::string LastError() const override { return *lastError_; }
+
+private:
+    bool loaded_ = false;
+    std::shared_ptr<std::string> lastError_ = std::make_shared<std::string>();
+};
+
+}  // namespace
+
+std::unique_ptr<VideoSystem> MakeOpenGLVideoSystem() { return std::make_unique<GLVideoSystem>(); }
+
+}  // namespace platform
