@@ -247,6 +247,58 @@ TEST_F(AppShellTest, FrameDrawsTheFrameRateAndPresentsOnce) {
     EXPECT_EQ(g_Timer.now, timerBefore);
 }
 
+TEST_F(AppShellTest, ColourDepthSwitchRecreatesTheDeviceAndKeepsTheSettings) {
+    WriteGameFiles("[CONFIG]\r\nFullScreen=1\r\nDepth=32\r\nVsync=0\r\n; player's note\r\nShowFPS=0\r\n");
+    ASSERT_EQ(InitApp(), S_OK);
+    int devices = control->devicesCreated;
+
+    g_DepthToggle = 1;
+    g_GameMode = 1;  // in play the request waits
+    FrameMove();
+    EXPECT_EQ(control->devicesCreated, devices);
+    EXPECT_EQ(g_DepthToggle, 1);
+
+    g_GameMode = 0;
+    FrameMove();
+    EXPECT_EQ(g_DepthToggle, 0);
+    EXPECT_EQ(g_Depth, 16);
+    EXPECT_EQ(control->devicesCreated, devices + 1);
+    EXPECT_EQ(control->presentParams.backBufferFormat, platform::PixelFormat::R5G6B5);
+    EXPECT_EQ(ReadText(root / "settings/Config.ini"),
+              "[CONFIG]\r\nFullScreen=1\r\nDepth=16\r\nVsync=0\r\n; player's note\r\nShowFPS=0\r\n");
+
+    // 16 and anything else switch to 32.
+    g_DepthToggle = 1;
+    FrameMove();
+    EXPECT_EQ(g_Depth, 32);
+}
+
+TEST_F(AppShellTest, FailedColourDepthSwitchKeepsTheSettingsAndEndsWhenNoDeviceCanBeMade) {
+    const std::string config = "[CONFIG]\r\nFullScreen=1\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\n";
+    WriteGameFiles(config);
+    ASSERT_EQ(InitApp(), S_OK);
+    platform::ClearQuit();
+    control->failCreateDevice = true;
+    g_DepthToggle = 1;
+    FrameMove();
+    EXPECT_EQ(ReadText(root / "settings/Config.ini"), config);
+    EXPECT_EQ(g_Depth, 32);
+    EXPECT_TRUE(platform::QuitPosted());
+    EXPECT_EQ(control->presents, 0);
+    platform::ClearQuit();
+}
+
+TEST_F(AppShellTest, ColourDepthRequestInAWindowIsNotActedOn) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    int devices = control->devicesCreated;
+    g_DepthToggle = 1;
+    FrameMove();
+    EXPECT_EQ(control->devicesCreated, devices);
+    EXPECT_EQ(g_DepthToggle, 1);
+    g_DepthToggle = 0;
+}
+
 TEST_F(AppShellTest, NormalShutDownOpensTheShortcutAndExitsZero) {
     WriteGameFiles(kWindowedConfig);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
