@@ -1,0 +1,37 @@
+// Image files decoded into 32-bit ARGB pixels: DDS (DXT1, DXT3, DXT5 and the uncompressed layouts),
+// TGA, BMP, binary PPM, PNG and JPEG. The texture loader decodes a file once for its size and
+// format and once for its pixels. Every size, offset and count of a file is checked against its
+// bytes: a damaged or hostile file is a failure, never a crash or a read outside the data.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+
+namespace platform {
+
+// Largest side accepted, and largest number of pixels (a quarter of the largest square).
+constexpr int kMaxImageSide = 16384;
+constexpr int64_t kMaxImagePixels = int64_t{kMaxImageSide} * kMaxImageSide / 4;
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    // The format the file stores its pixels in (8-bit palettes count as X8R8G8B8).
+    PixelFormat format = PixelFormat::Unknown;
+    // width x height words, 0xAARRGGBB, top row first.
+    std::vector<uint32_t> argb;
+};
+
+// Decodes an image held in memory. The content decides the format ("DDS ", "BM", the PNG
+// signature, FF D8 FF, "P6"); data with none of these is read as TGA when the name ends in
+// ".tga" (any case). On failure `out` is left as it was.
+bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, Image& out);
+
+// Reads the file (a game path: backslashes and any case) and decodes it.
+bool LoadImageFile(const std::string& path, Image& out);
+
+}  // namespace platform
