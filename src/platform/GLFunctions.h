@@ -6,7 +6,6 @@
 namespace platform {
 
 #define QM_GL_FUNCTIONS(X) \
-    X(PFNGLGETSTRINGPROC, GetString) \
     X(PFNGLGETINTEGERVPROC, GetIntegerv) \
     X(PFNGLGETERRORPROC, GetError) \
     X(PFNGLENABLEPROC, Enable) \
@@ -47,7 +46,6 @@ namespace platform {
     X(PFNGLDELETESHADERPROC, DeleteShader) \
     X(PFNGLCREATEPROGRAMPROC, CreateProgram) \
     X(PFNGLATTACHSHADERPROC, AttachShader) \
-    X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation) \
     X(PFNGLLINKPROGRAMPROC, LinkProgram) \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv) \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog) \
@@ -55,7 +53,6 @@ namespace platform {
     X(PFNGLUSEPROGRAMPROC, UseProgram) \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv) \
-    X(PFNGLUNIFORM1IPROC, Uniform1i) \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers) \
     X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers) \
     X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) \

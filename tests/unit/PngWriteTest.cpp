@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/Graphics.h"
 
 namespace {
+
+// A file name of this process in the temporary folder (other builds may run the same test).
+std::string TempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()) + ".png")).string();
+}
 
 struct ReadPicture {
     bool ok = false;
@@ -35,7 +43,7 @@ ReadPicture Read(const std::string& path) {
 }
 
 TEST(WritePng, RoundTripsThroughLibpng) {
-    std::string path = (std::filesystem::temp_directory_path() / "qm-writepng-test.png").string();
+    std::string path = TempPath("qm-writepng-");
     struct Case {
         std::vector<uint32_t> argb;
         bool hasAlpha;
@@ -57,7 +65,7 @@ TEST(WritePng, RoundTripsThroughLibpng) {
 
 TEST(WritePng, FailsOnAMissingFolderOrAWrongSize) {
     EXPECT_FALSE(platform::WritePng("/nonexistent-folder/x.png", {0xFF000000u}, 1, 1));
-    std::string path = (std::filesystem::temp_directory_path() / "qm-writepng-size.png").string();
+    std::string path = TempPath("qm-writepng-size-");
     EXPECT_FALSE(platform::WritePng(path, {0xFF000000u}, 2, 1));
 }
 

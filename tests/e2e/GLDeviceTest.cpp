@@ -1,0 +1,206 @@
+// The OpenGL device on a real display: what it draws is read back from its back buffer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/Texels.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr uint32_t kBlack = 0xFF000000u;
+
+class GLDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        video = MakeOpenGLVideoSystem();
+        if (!video->LoadLibrary()) GTEST_SKIP() << "no display: " << video->LastError();
+        api = video->CreateApi();
+        ASSERT_NE(api, nullptr) << video->LastError();
+        window = video->CreateMainWindow("Glintrock", false, 800, 600);
+        ASSERT_NE(window, nullptr) << video->LastError();
+        PresentParams params;
+        params.windowed = true;
+        device = api->CreateDevice(*window, params);
+        ASSERT_NE(device, nullptr) << video->LastError();
+        device->InitScene(800, 600);
+        sprites = device->CreateVertexBuffer(4 * sizeof(SpriteVertex), sizeof(SpriteVertex));
+        plain = device->CreateVertexBuffer(4 * sizeof(ColorVertex), sizeof(ColorVertex));
+        ASSERT_NE(sprites, nullptr);
+        ASSERT_NE(plain, nullptr);
+        device->Clear(kBlack);
+    }
+
+    void TearDown() override {
+        sprites.reset();
+        plain.reset();
+        device.reset();
+        window.reset();
+        api.reset();
+        video.reset();
+    }
+
+    // The sprite renderer's placement: the screen pixel (px, py) lies at scene
+    // (px - 400 - 0.5, 300 - py + 0.5), corners top-left, top-right, bottom-right, bottom-left.
+    static void Corners(int px, int py, int w, int h, float x[4], float y[4]) {
+        float left = static_cast<float>(px - 400) - 0.5f, top = static_cast<float>(300 - py) + 0.5f;
+        const float xs[4] = {left, left + w, left + w, left};
+        const float ys[4] = {top, top, top - h, top - h};
+        std::copy(xs, xs + 4, x);
+        std::copy(ys, ys + 4, y);
+    }
+
+    void DrawColor(int px, int py, int w, int h, uint32_t argb) {
+        float x[4], y[4];
+        Corners(px, py, w, h, x, y);
+        ColorVertex quad[4];
+        for (int i = 0; i < 4; ++i) quad[i] = {x[i], y[i], 1.0f, argb};
+        device->SetTexture(nullptr);
+        device->DrawQuad(*plain, quad);
+    }
+
+    void DrawTexture(DeviceTexture& texture, int px, int py) {
+        float x[4], y[4];
+        Corners(px, py, texture.Width(), texture.Height(), x, y);
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        SpriteVertex quad[4];
+        for (int i = 0; i < 4; ++i) quad[i] = {x[i], y[i], 1.0f, 0xFFFFFFFFu, u[i], v[i]};
+        device->SetTexture(&texture);
+        device->DrawQuad(*sprites, quad);
+        device->SetTexture(nullptr);
+    }
+
+    std::unique_ptr<DeviceTexture> MakeTexture(PixelFormat format, std::vector<uint32_t> texels) {
+        auto texture = device->CreateTexture(2, 2, format);
+        EXPECT_NE(texture, nullptr);
+        if (texture) texture->Fill(0, 0, 2, 2, texels.data(), 2);
+        return texture;
+    }
+
+    // Reads the back buffer and keeps it as a screenshot named after the test.
+    void ReadBack() {
+        device->EndScene();
+        ASSERT_TRUE(device->ReadBack(pixels, width, height));
+        ASSERT_EQ(width, 800);
+        ASSERT_EQ(height, 600);
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-" + name + ".png", pixels, width, height));
+    }
+
+    uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    std::unique_ptr<VideoSystem> video;
+    std::unique_ptr<GraphicsApi> api;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<RenderDevice> device;
+    std::unique_ptr<VertexBuffer> sprites, plain;
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(GLDeviceTest, AOnePixelQuadLightsExactlyItsPixel) {
+    device->BeginScene();
+    DrawColor(10, 10, 1, 1, 0xFFFFFFFFu);
+    ReadBack();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (Pixel(x, y) != (x == 10 && y == 10 ? 0xFFFFFFFFu : kBlack))
+                FAIL() << "pixel (" << x << ", " << y << ") is " << std::hex << Pixel(x, y);
+}
+
+TEST_F(GLDeviceTest, APointFilteredTextureLandsTexelForPixel) {
+    auto texture = MakeTexture(PixelFormat::A8R8G8B8, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu});
+    device->BeginScene();
+    device->SetFilter(Filter::Point);
+    DrawTexture(*texture, 100, 100);
+    ReadBack();
+    EXPECT_EQ(Pixel(100, 100), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(101, 100), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(100, 101), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(101, 101), 0xFFFFFFFFu);
+    for (auto [x, y] : {std::pair{99, 100}, {102, 100}, {100, 99}, {100, 102}, {99, 99}, {102, 102}})
+        EXPECT_EQ(Pixel(x, y), kBlack) << x << ", " << y;
+}
+
+TEST_F(GLDeviceTest, TheAlphaTestKeepsTransparentTexelsOutOfTheGlowBlend) {
+    // Left texel alpha 0, right texel alpha 1/255, both black: glow gives src x dst + dst x alpha.
+    auto texture = MakeTexture(PixelFormat::A8R8G8B8, {0x00000000u, 0x01000000u, 0x00000000u, 0x01000000u});
+    device->Clear(0xFF808080u);
+    device->BeginScene();
+    device->SetBlend(BlendMode::Glow);
+    DrawTexture(*texture, 50, 50);
+    device->SetBlend(BlendMode::Normal);
+    ReadBack();
+    EXPECT_EQ(Pixel(50, 50), 0xFF808080u);
+    EXPECT_EQ(Pixel(50, 51), 0xFF808080u);
+    EXPECT_NE(Pixel(51, 50), 0xFF808080u);
+    EXPECT_LE(Pixel(51, 50) & 0xFF, 0x01u);
+}
+
+TEST_F(GLDeviceTest, HalfTransparentRedOverBlackIsHalfRed) {
+    device->BeginScene();
+    DrawColor(200, 200, 4, 4, 0x80FF0000u);
+    ReadBack();
+    uint32_t pixel = Pixel(201, 201);
+    EXPECT_NEAR(static_cast<int>(pixel >> 16 & 0xFF), 128, 1);
+    EXPECT_EQ(pixel & 0xFFFF, 0u);
+}
+
+TEST_F(GLDeviceTest, SixteenBitTexturesKeepTheirPrecision) {
+    auto rgb565 = MakeTexture(PixelFormat::R5G6B5, {0x00123456u, 0x00ABCDEFu, 0xFFFFFFFFu, 0x00000000u});
+    auto argb4444 = MakeTexture(PixelFormat::A4R4G4B4, {0x80FFFFFFu, 0x80FFFFFFu, 0x80FFFFFFu, 0x80FFFFFFu});
+    device->BeginScene();
+    DrawTexture(*rgb565, 300, 300);
+    DrawTexture(*argb4444, 310, 300);
+    ReadBack();
+    EXPECT_EQ(Pixel(300, 300), 0xFF103452u);
+    EXPECT_EQ(Pixel(301, 300), ToTexel(PixelFormat::R5G6B5, 0x00ABCDEFu));
+    EXPECT_EQ(Pixel(300, 301), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(301, 301), kBlack);  // black with alpha 255: drawn black
+    // Alpha 0x80 kept as 0x88: white over black at 136/255.
+    EXPECT_NEAR(static_cast<int>(Pixel(310, 300) & 0xFF), 0x88, 1);
+}
+
+TEST_F(GLDeviceTest, TheSystemFontDrawsTheFrameRateFromItsTopLeftCorner) {
+    auto font = device->CreateSystemFont();
+    ASSERT_NE(font, nullptr);
+    device->BeginScene();
+    font->DrawText("59.94", 5, 5, 0xFFFF0000u);
+    ReadBack();
+    int red = 0, top = height, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (Pixel(x, y) == kBlack) continue;
+            EXPECT_EQ(Pixel(x, y), 0xFFFF0000u) << x << ", " << y;
+            ++red;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+    EXPECT_GT(red, 40);
+    EXPECT_GE(top, 5);
+    EXPECT_LE(bottom, 16);
+    EXPECT_GE(left, 5);
+    EXPECT_LT(right, 5 + 5 * 7);
+    // The font leaves the device's state as it found it.
+    EXPECT_EQ(device->Blend(), BlendMode::Normal);
+    EXPECT_EQ(device->Texture(), nullptr);
+    device->Present();
+}
+
+TEST_F(GLDeviceTest, ObjectsReleasedAfterTheDeviceDoNotTouchIt) {
+    auto texture = MakeTexture(PixelFormat::A8R8G8B8, {0, 0, 0, 0});
+    auto font = device->CreateSystemFont();
+    device.reset();
+    font->DrawText("late", 0, 0, 0xFFFFFFFFu);
+    texture->Fill(0, 0, 2, 2, std::vector<uint32_t>(4, 0xFFFFFFFFu).data(), 2);
+    font.reset();
+    texture.reset();
+    sprites.reset();
+}
+
+}  // namespace
