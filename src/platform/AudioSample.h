@@ -1,0 +1,53 @@
+// Sound effects: a sound decoded whole into memory that can sound several times at once, up to
+// its maximum of simultaneous playbacks. When all of them sound, a new playback takes over the one
+// that started first. Each playback has its own id, which dies when the playback ends, is stopped
+// or is taken over, and is never given again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace platform {
+
+using PlaybackId = uint64_t;  // 0: none
+
+class AudioSample {
+public:
+    // The format is told by the data, not by a file name. Null when the output is not open, the
+    // data cannot be decoded or the file cannot be read. maxPlaybacks below 1 counts as 1.
+    static std::unique_ptr<AudioSample> FromMemory(const void* data, size_t size, int maxPlaybacks);
+    static std::unique_ptr<AudioSample> FromFile(const std::string& path, int maxPlaybacks);
+
+    AudioSample(const AudioSample&) = delete;
+    AudioSample& operator=(const AudioSample&) = delete;
+    ~AudioSample();
+
+    // Starts a playback from the beginning, looping or once, at volume 0..100 and pan -100 (left)
+    // .. 100 (right), both clamped. A playback that is paused still counts as sounding. 0 when it
+    // could not start.
+    PlaybackId Play(bool loop, int volume, int pan);
+
+    // Stops every playback of this sample.
+    void Stop();
+
+private:
+    AudioSample(Mix_Chunk* chunk, int firstChannel, int channels);
+
+    Mix_Chunk* chunk_;
+    int firstChannel_;
+    int channels_;
+    uint32_t session_;
+};
+
+// Playing or paused: false once the playback has ended, was stopped or was taken over.
+bool IsPlaybackActive(PlaybackId playback);
+bool IsPlaybackPaused(PlaybackId playback);
+// Both do nothing to a playback that is no longer active.
+void PausePlayback(PlaybackId playback);
+void ResumePlayback(PlaybackId playback);
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+#include "platform/KeyCodes.h"
+
+#include <array>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Every key of the keyboard with its DirectInput code (the PC scan code, 0x80 added for the
+// extended keys).
+constexpr std::pair<SDL_Scancode, int> kDirectInputKeys[] = {
+    {SDL_SCANCODE_ESCAPE, 0x01},
+    {SDL_SCANCODE_1, 0x02}, {SDL_SCANCODE_2, 0x03}, {SDL_SCANCODE_3, 0x04}, {SDL_SCANCODE_4, 0x05},
+    {SDL_SCANCODE_5, 0x06}, {SDL_SCANCODE_6, 0x07}, {SDL_SCANCODE_7, 0x08}, {SDL_SCANCODE_8, 0x09},
+    {SDL_SCANCODE_9, 0x0A}, {SDL_SCANCODE_0, 0x0B},
+    {SDL_SCANCODE_MINUS, 0x0C}, {SDL_SCANCODE_EQUALS, 0x0D}, {SDL_SCANCODE_BACKSPACE, 0x0E},
+    {SDL_SCANCODE_TAB, 0x0F},
+    {SDL_SCANCODE_Q, 0x10}, {SDL_SCANCODE_W, 0x11}, {SDL_SCANCODE_E, 0x12}, {SDL_SCANCODE_R, 0x13},
+    {SDL_SCANCODE_T, 0x14}, {SDL_SCANCODE_Y, 0x15}, {SDL_SCANCODE_U, 0x16}, {SDL_SCANCODE_I, 0x17},
+    {SDL_SCANCODE_O, 0x18}, {SDL_SCANCODE_P, 0x19},
+    {SDL_SCANCODE_LEFTBRACKET, 0x1A}, {SDL_SCANCODE_RIGHTBRACKET, 0x1B}, {SDL_SCANCODE_RETURN, 0x1C},
+    {SDL_SCANCODE_LCTRL, 0x1D},
+    {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_S, 0x1F}, {SDL_SCANCODE_D, 0x20}, {SDL_SCANCODE_F, 0x21},
+    {SDL_SCANCODE_G, 0x22}, {SDL_SCANCODE_H, 0x23}, {SDL_SCANCODE_J, 0x24}, {SDL_SCANCODE_K, 0x25},
+    {SDL_SCANCODE_L, 0x26},
+    {SDL_SCANCODE_SEMICOLON, 0x27}, {SDL_SCANCODE_APOSTROPHE, 0x28}, {SDL_SCANCODE_GRAVE, 0x29},
+    {SDL_SCANCODE_LSHIFT, 0x2A}, {SDL_SCANCODE_BACKSLASH, 0x2B},
+    {SDL_SCANCODE_Z, 0x2C}, {SDL_SCANCODE_X, 0x2D}, {SDL_SCANCODE_C, 0x2E}, {SDL_SCANCODE_V, 0x2F},
+    {SDL_SCANCODE_B, 0x30}, {SDL_SCANCODE_N, 0x31}, {SDL_SCANCODE_M, 0x32},
+    {SDL_SCANCODE_COMMA, 0x33}, {SDL_SCANCODE_PERIOD, 0x34}, {SDL_SCANCODE_SLASH, 0x35},
+    {SDL_SCANCODE_RSHIFT, 0x36}, {SDL_SCANCODE_KP_MULTIPLY, 0x37}, {SDL_SCANCODE_LALT, 0x38},
+    {SDL_SCANCODE_SPACE, 0x39}, {SDL_SCANCODE_CAPSLOCK, 0x3A},
+    {SDL_SCANCODE_F1, 0x3B}, {SDL_SCANCODE_F2, 0x3C}, {SDL_SCANCODE_F3, 0x3D}, {SDL_SCANCODE_F4, 0x3E},
+    {SDL_SCANCODE_F5, 0x3F}, {SDL_SCANCODE_F6, 0x40}, {SDL_SCANCODE_F7, 0x41}, {SDL_SCANCODE_F8, 0x42},
+    {SDL_SCANCODE_F9, 0x43}, {SDL_SCANCODE_F10, 0x44},
+    {SDL_SCANCODE_NUMLOCKCLEAR, 0x45}, {SDL_SCANCODE_SCROLLLOCK, 0x46},
+    {SDL_SCANCODE_KP_7, 0x47}, {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_9, 0x49},
+    {SDL_SCANCODE_KP_MINUS, 0x4A},
+    {SDL_SCANCODE_KP_4, 0x4B}, {SDL_SCANCODE_KP_5, 0x4C}, {SDL_SCANCODE_KP_6, 0x4D},
+    {SDL_SCANCODE_KP_PLUS, 0x4E},
+    {SDL_SCANCODE_KP_1, 0x4F}, {SDL_SCANCODE_KP_2, 0x50}, {SDL_SCANCODE_KP_3, 0x51},
+    {SDL_SCANCODE_KP_0, 0x52}, {SDL_SCANCODE_KP_PERIOD, 0x53},
+    {SDL_SCANCODE_NONUSBACKSLASH, 0x56}, {SDL_SCANCODE_F11, 0x57}, {SDL_SCANCODE_F12, 0x58},
+    {SDL_SCANCODE_F13, 0x64}, {SDL_SCANCODE_F14, 0x65}, {SDL_SCANCODE_F15, 0x66},
+    {SDL_SCANCODE_INTERNATIONAL2, 0x70},  // Kana
+    {SDL_SCANCODE_INTERNATIONAL1, 0x73},  // the key beside the right Shift on Brazilian and Japanese boards
+    {SDL_SCANCODE_INTERNATIONAL4, 0x79},  // Convert
+    {SDL_SCANCODE_INTERNATIONAL5, 0x7B},  // No convert
+    {SDL_SCANCODE_INTERNATIONAL3, 0x7D},  // Yen
+    {SDL_SCANCODE_KP_EQUALS, 0x8D},
+    {SDL_SCANCODE_AUDIOPREV, 0x90}, {SDL_SCANCODE_STOP, 0x95}, {SDL_SCANCODE_AUDIONEXT, 0x99},
+    {SDL_SCANCODE_KP_ENTER, 0x9C}, {SDL_SCANCODE_RCTRL, 0x9D},
+    {SDL_SCANCODE_MUTE, 0xA0}, {SDL_SCANCODE_AUDIOMUTE, 0xA0}, {SDL_SCANCODE_CALCULATOR, 0xA1},
+    {SDL_SCANCODE_AUDIOPLAY, 0xA2}, {SDL_SCANCODE_AUDIOSTOP, 0xA4},
+    {SDL_SCANCODE_VOLUMEDOWN, 0xAE}, {SDL_SCANCODE_VOLUMEUP, 0xB0}, {SDL_SCANCODE_AC_HOME, 0xB2},
+    {SDL_SCANCODE_KP_COMMA, 0xB3}, {SDL_SCANCODE_KP_DIVIDE, 0xB5},
+    {SDL_SCANCODE_PRINTSCREEN, 0xB7}, {SDL_SCANCODE_SYSREQ, 0xB7}, {SDL_SCANCODE_RALT, 0xB8},
+    {SDL_SCANCODE_PAUSE, 0xC5},
+    {SDL_SCANCODE_HOME, 0xC7}, {SDL_SCANCODE_UP, 0xC8}, {SDL_SCANCODE_PAGEUP, 0xC9},
+    {SDL_SCANCODE_LEFT, 0xCB}, {SDL_SCANCODE_RIGHT, 0xCD}, {SDL_SCANCODE_END, 0xCF},
+    {SDL_SCANCODE_DOWN, 0xD0}, {SDL_SCANCODE_PAGEDOWN, 0xD1}, {SDL_SCANCODE_INSERT, 0xD2},
+    {SDL_SCANCODE_DELETE, 0xD3},
+    {SDL_SCANCODE_LGUI, 0xDB}, {SDL_SCANCODE_RGUI, 0xDC}, {SDL_SCANCODE_APPLICATION, 0xDD},
+    {SDL_SCANCODE_POWER, 0xDE}, {SDL_SCANCODE_SLEEP, 0xDF},
+    {SDL_SCANCODE_AC_SEARCH, 0xE5}, {SDL_SCANCODE_AC_BOOKMARKS, 0xE6}, {SDL_SCANCODE_AC_REFRESH, 0xE7},
+    {SDL_SCANCODE_AC_STOP, 0xE8}, {SDL_SCANCODE_AC_FORWARD, 0xE9}, {SDL_SCANCODE_AC_BACK, 0xEA},
+    {SDL_SCANCODE_COMPUTER, 0xEB}, {SDL_SCANCODE_MAIL, 0xEC}, {SDL_SCANCODE_MEDIASELECT, 0xED},
+};
+
+constexpr auto kDirectInputKeyTable = [] {
+    std::array<unsigned char, SDL_NUM_SCANCODES> table{};
+    for (const auto& [scancode, code] : kDirectInputKeys) table[scancode] = static_cast<unsigned char>(code);
+    return table;
+}();
+
+// Virtual-key codes.
+constexpr int kVkBack = 0x08, kVkTab = 0x09, kVkClear = 0x0C, kVkReturn = 0x0D;
+constexpr int kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13, kVkCapital = 0x14;
+constexpr int kVkEscape = 0x1B, kVkSpace = 0x20;
+constexpr int kVkPrior = 0x21, kVkNext = 0x22, kVkEnd = 0x23, kVkHome = 0x24;
+constexpr int kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
+constexpr int kVkSnapshot = 0x2C, kVkInsert = 0x2D, kVkDelete = 0x2E;
+constexpr int kVkLWin = 0x5B, kVkRWin = 0x5C, kVkApps = 0x5D;
+constexpr int kVkNumpad0 = 0x60, kVkMultiply = 0x6A, kVkAdd = 0x6B, kVkSubtract = 0x6D,
+              kVkDecimal = 0x6E, kVkDivide = 0x6F;
+constexpr int kVkF1 = 0x70, kVkF13 = 0x7C;
+constexpr int kVkNumLock = 0x90, kVkScroll = 0x91;
+constexpr int kVkOem102 = 0xE2;
+
+// The keys whose code does not depend on the layout or on Num Lock.
+int FixedVirtualKey(SDL_Scancode scancode) {
+    if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return kVkF1 + (scancode - SDL_SCANCODE_F1);
+    if (scancode >= SDL_SCANCODE_F13 && scancode <= SDL_SCANCODE_F24) return kVkF13 + (scancode - SDL_SCANCODE_F13);
+    switch (scancode) {
+        case SDL_SCANCODE_BACKSPACE: return kVkBack;
+        case SDL_SCANCODE_TAB: return kVkTab;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return kVkReturn;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return kVkShift;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL: return kVkControl;
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT: return kVkMenu;
+        case SDL_SCANCODE_PAUSE: return kVkPause;
+        case SDL_SCANCODE_CAPSLOCK: return kVkCapital;
+        case SDL_SCANCODE_ESCAPE: return kVkEscape;
+        case SDL_SCANCODE_SPACE: return kVkSpace;
+        case SDL_SCANCODE_PAGEUP: return kVkPrior;
+        case SDL_SCANCODE_PAGEDOWN: return kVkNext;
+        case SDL_SCANCODE_END: return kVkEnd;
+        case SDL_SCANCODE_HOME: return kVkHome;
+        case SDL_SCANCODE_LEFT: return kVkLeft;
+        case SDL_SCANCODE_UP: return kVkUp;
+        case SDL_SCANCODE_RIGHT: return kVkRight;
+        case SDL_SCANCODE_DOWN: return kVkDown;
+        case SDL_SCANCODE_PRINTSCREEN: return kVkSnapshot;
+        case SDL_SCANCODE_INSERT: return kVkInsert;
+        case SDL_SCANCODE_DELETE: return kVkDelete;
+        case SDL_SCANCODE_LGUI: return kVkLWin;
+        case SDL_SCANCODE_RGUI: return kVkRWin;
+        case SDL_SCANCODE_APPLICATION: return kVkApps;
+        case SDL_SCANCODE_KP_MULTIPLY: return kVkMultiply;
+        case SDL_SCANCODE_KP_PLUS: return kVkAdd;
+        case SDL_SCANCODE_KP_MINUS: return kVkSubtract;
+        case SDL_SCANCODE_KP_DIVIDE: return kVkDivide;
+        case SDL_SCANCODE_NUMLOCKCLEAR: return kVkNumLock;
+        case SDL_SCANCODE_SCROLLLOCK: return kVkScroll;
+        default: return 0;
+    }
+}
+
+// The keypad's digits and point: numbers with Num Lock on, the navigation keys printed on them
+// with it off.
+int KeypadVirtualKey(SDL_Scancode scancode, bool numLock) {
+    constexpr int kNavigation[10] = {kVkInsert, kVkEnd,  kVkDown, kVkNext,  kVkLeft,
+                                     kVkClear,  kVkRight, kVkHome, kVkUp,   kVkPrior};
+    int digit;
+    switch (scancode) {
+        case SDL_SCANCODE_KP_PERIOD: return numLock ? kVkDecimal : kVkDelete;
+        case SDL_SCANCODE_KP_0: digit = 0; break;
+        case SDL_SCANCODE_KP_1: case SDL_SCANCODE_KP_2: case SDL_SCANCODE_KP_3:
+        case SDL_SCANCODE_KP_4: case SDL_SCANCODE_KP_5: case SDL_SCANCODE_KP_6:
+        case SDL_SCANCODE_KP_7: case SDL_SCANCODE_KP_8: case SDL_SCANCODE_KP_9:
+            digit = 1 + (scancode - SDL_SCANCODE_KP_1);
+            break;
+        default: return 0;
+    }
+    return numLock ? kVkNumpad0 + digit : kNavigation[digit];
+}
+
+// Letters, digits and the punctuation keys by the character they carry (US names).
+int CharacterVirtualKey(SDL_Keycode sym) {
+    if (sym >= 'a' && sym <= 'z') return 'A' + (sym - 'a');
+    if (sym >= '0' && sym <= '9') return sym;
+    switch (sym) {
+        case ';': return 0xBA;
+        case '=': return 0xBB;
+        case ',': return 0xBC;
+        case '-': return 0xBD;
+        case '.': return 0xBE;
+        case '/': return 0xBF;
+        case '`': return 0xC0;
+        case '[': return 0xDB;
+        case '\\': return 0xDC;
+        case ']': return 0xDD;
+        case '\'': return 0xDE;
+        default: return 0;
+    }
+}
+
+// The same keys by their place, for layouts that put no Latin character on them.
+int PositionalVirtualKey(SDL_Scancode scancode) {
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
+    switch (scancode) {
+        case SDL_SCANCODE_0: return '0';
+        case SDL_SCANCODE_SEMICOLON: return 0xBA;
+        case SDL_SCANCODE_EQUALS: return 0xBB;
+        case SDL_SCANCODE_COMMA: return 0xBC;
+        case SDL_SCANCODE_MINUS: return 0xBD;
+        case SDL_SCANCODE_PERIOD: return 0xBE;
+        case SDL_SCANCODE_SLASH: return 0xBF;
+        case SDL_SCANCODE_GRAVE: return 0xC0;
+        case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+        case SDL_SCANCODE_BACKSLASH: return 0xDC;
+        case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+        case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+        case SDL_SCANCODE_NONUSBACKSLASH: return kVkOem102;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int DirectInputKeyFromScancode(SDL_Scancode scancode) {
+    if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return 0;
+    return kDirectInputKeyTable[scancode];
+}
+
+int VirtualKeyFromSdl(const SDL_Keysym& key) {
+    if (int vk = FixedVirtualKey(key.scancode)) return vk;
+    if (int vk = KeypadVirtualKey(key.scancode, (key.mod & KMOD_NUM) != 0)) return vk;
+    if (int vk = CharacterVirtualKey(key.sym)) return vk;
+    return PositionalVirtualKey(key.scancode);
+}
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/AudioSample.h"
+#include "platform/MusicStream.h"
+
+namespace {
+
+// A WAV image of silence, 16-bit stereo.
+std::vector<uint8_t> SilentWav(double seconds) {
+    constexpr uint32_t rate = 8000;
+    uint32_t bytes = static_cast<uint32_t>(seconds * rate) * 4;
+    std::vector<uint8_t> wav;
+    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+    auto u16 = [&](uint16_t v) { wav.push_back(v & 0xFF); wav.push_back(v >> 8); };
+    text("RIFF");
+    u32(36 + bytes);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);     // PCM
+    u16(2);  // channels
+    u32(rate);
+    u32(rate * 4);  // bytes per second
+    u16(4);         // block
+    u16(16);        // bits
+    text("data");
+    u32(bytes);
+    wav.insert(wav.end(), bytes, 0);
+    return wav;
+}
+
+class Audio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_TRUE(platform::OpenAudio()) << SDL_GetError();
+    }
+    void TearDown() override { platform::ShutdownAudio(); }
+
+    // Long enough that nothing ends while a test runs.
+    const std::vector<uint8_t> wav_ = SilentWav(10);
+};
+
+TEST_F(Audio, ANewPlaybackTakesOverTheOneThatStartedFirst) {
+    auto sample = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 4);
+    ASSERT_TRUE(sample);
+    std::vector<platform::PlaybackId> ids;
+    for (int i = 0; i < 5; ++i) ids.push_back(sample->Play(false, 100, 0));
+    for (size_t i = 1; i < ids.size(); ++i) EXPECT_GT(ids[i], ids[i - 1]);
+    EXPECT_FALSE(platform::IsPlaybackActive(ids[0]));
+    for (int i = 1; i < 5; ++i) EXPECT_TRUE(platform::IsPlaybackActive(ids[i])) << i;
+
+    // A paused playback still holds its place, and is the oldest now.
+    platform::PausePlayback(ids[1]);
+    EXPECT_TRUE(platform::IsPlaybackActive(ids[1]));
+    EXPECT_TRUE(platform::IsPlaybackPaused(ids[1]));
+    auto next = sample->Play(true, 100, 0);
+    EXPECT_FALSE(platform::IsPlaybackActive(ids[1]));
+    EXPECT_TRUE(platform::IsPlaybackActive(next));
+    EXPECT_FALSE(platform::IsPlaybackPaused(next)) << "the new playback on that place sounds";
+    for (int i = 2; i < 5; ++i) EXPECT_TRUE(platform::IsPlaybackActive(ids[i])) << i;
+
+    platform::PausePlayback(ids[2]);
+    platform::ResumePlayback(ids[2]);
+    EXPECT_FALSE(platform::IsPlaybackPaused(ids[2]));
+    platform::PausePlayback(ids[0]);  // no longer active: nothing happens to the place it had
+    EXPECT_FALSE(platform::IsPlaybackPaused(next));
+}
+
+TEST_F(Audio, OnePlaybackAtATimeAndStopTouchesOnlyItsSample) {
+    auto single = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 1);
+    auto other = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 0);  // counts as 1
+    ASSERT_TRUE(single && other);
+    auto first = single->Play(true, 100, -100);
+    auto second = single->Play(true, 100, 100);
+    auto third = other->Play(false, 150, -300);  // out of range: clamped
+    EXPECT_FALSE(platform::IsPlaybackActive(first));
+    EXPECT_TRUE(platform::IsPlaybackActive(second));
+    EXPECT_TRUE(platform::IsPlaybackActive(third));
+
+    single->Stop();
+    EXPECT_FALSE(platform::IsPlaybackActive(second));
+    EXPECT_TRUE(platform::IsPlaybackActive(third));
+    EXPECT_TRUE(platform::IsPlaybackActive(single->Play(false, 50, 0)));
+}
+
+TEST_F(Audio, TheFormatIsToldByTheDataNotTheName) {
+    auto folder = std::filesystem::temp_directory_path() / ("qm-audio-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return (folder / name).string();
+    };
+    std::string wavNamedOgg = write("Sound.ogg", wav_);
+    std::string garbage = write("bad.ogg", std::vector<uint8_t>(256, 0x5A));
+
+    EXPECT_TRUE(platform::AudioSample::FromFile(wavNamedOgg, 4));
+    EXPECT_TRUE(platform::AudioSample::FromFile(QM_FIXTURES "/sound/silence-5s.ogg", 4));
+    EXPECT_TRUE(platform::MusicStream::FromFile(wavNamedOgg));
+    EXPECT_FALSE(platform::AudioSample::FromFile(garbage, 4));
+    EXPECT_FALSE(platform::MusicStream::FromFile(garbage));
+    EXPECT_FALSE(platform::AudioSample::FromFile((folder / "missing.ogg").string(), 4));
+    EXPECT_FALSE(platform::MusicStream::FromFile((folder / "missing.ogg").string()));
+    std::filesystem::remove_all(folder);
+}
+
+// Waits (at most a few seconds) for the music to get past a point.
+double WaitForPosition(const platform::MusicStream& music, double seconds) {
+    for (int i = 0; i < 500 && music.Position() <= seconds; ++i) SDL_Delay(10);
+    return music.Position();
+}
+
+TEST_F(Audio, MusicPausesStopsAndGoesOnWhereItStood) {
+    auto music = platform::MusicStream::FromFile(QM_FIXTURES "/sound/silence-5s.ogg");
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->IsPlaying());
+    music->Play(false, true);
+    EXPECT_TRUE(music->IsPlaying());
+    ASSERT_GE(WaitForPosition(*music, 0.3), 0.3);
+
+    music->Pause();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->IsPaused());
+    double paused = music->Position();
+    music->Play(true, false);  // the loop flag changes: the position is kept
+    EXPECT_FALSE(music->IsPaused());
+    EXPECT_GE(music->Position(), paused);
+
+    music->Stop();
+    EXPECT_FALSE(music->IsPlaying());
+    double stopped = music->Position();
+    EXPECT_GE(stopped, paused);
+    music->Play(true, false);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_GE(music->Position(), stopped);
+    music->Play(true, true);
+    EXPECT_LT(music->Position(), paused);
+
+    // Another stream takes the music over.
+    auto other = platform::MusicStream::FromMemory(wav_);
+    ASSERT_TRUE(other);
+    other->Play(false, true);
+    EXPECT_TRUE(other->IsPlaying());
+    EXPECT_FALSE(music->IsPlaying());
+    music->Pause();  // not the one playing: no effect on the other
+    EXPECT_FALSE(other->IsPaused());
+}
+
+TEST_F(Audio, ATrackPlayedOnceEnds) {
+    auto music = platform::MusicStream::FromMemory(SilentWav(0.05));
+    ASSERT_TRUE(music);
+    music->Play(false, true);
+    for (int i = 0; i < 500 && music->IsPlaying(); ++i) SDL_Delay(10);
+    EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST_F(Audio, WithoutAnOutputEverythingIsSilentAndNothingFails) {
+    auto sample = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 2);
+    auto music = platform::MusicStream::FromMemory(wav_);
+    ASSERT_TRUE(sample && music);
+    auto playback = sample->Play(true, 100, 0);
+    music->Play(true, true);
+    platform::ShutdownAudio();
+
+    // Made before the output closed: every call does nothing.
+    EXPECT_FALSE(platform::IsPlaybackActive(playback));
+    platform::PausePlayback(playback);
+    EXPECT_EQ(sample->Play(false, 100, 0), 0u);
+    sample->Stop();
+    EXPECT_FALSE(music->IsPlaying());
+    music->Play(false, true);
+    music->SetVolume(50);
+    EXPECT_FALSE(music->IsPlaying());
+
+    // No device at all.
+    std::string driver = getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    EXPECT_FALSE(platform::OpenAudio());
+    EXPECT_FALSE(platform::OpenAudio());
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    EXPECT_EQ(platform::AudioSession(), 0u);
+    EXPECT_FALSE(platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 4));
+    EXPECT_FALSE(platform::MusicStream::FromMemory(wav_));
+    sample.reset();
+    music.reset();
+
+    // The next opening works again.
+    ASSERT_TRUE(platform::OpenAudio());
+    EXPECT_TRUE(platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 4));
+}
+
+}  // namespace
