@@ -52,8 +52,8 @@ HRESULT GraphicsDevice::InitD3D(int width, int height, int depth, int vsync) {
     }
     LogWrite("DirectX 8 or better installed\n\n");
 
-    m_CreateApi = &video;
-    pD3D = m_CreateApi->CreateApi();
+    m_EntryPointFound = true;
+    pD3D = video.CreateApi();
     if (!pD3D) {
         LogWrite("InitD3D -> ERROR_NODIRECT3D\n");
         ShowErrorMessage("ERROR_NODIRECT3D");
@@ -70,7 +70,7 @@ HRESULT GraphicsDevice::ReInitD3D(int width, int height, int depth, int vsync) {
     g_DeviceDepth = depth;
     LogHeader("ReInitD3D");
 
-    pD3D = m_CreateApi ? m_CreateApi->CreateApi() : nullptr;
+    pD3D = m_EntryPointFound ? platform::Video().CreateApi() : nullptr;
     if (!pD3D) {
         LogWrite("ReInitD3D -> ERROR_NODIRECT3D\n");
         ShowErrorMessage("ERROR_NODIRECT3D");

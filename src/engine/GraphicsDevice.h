@@ -36,7 +36,7 @@ private:
     // Both set-up sequences share the steps after the graphics object exists.
     HRESULT CreateDeviceObjects(const char* step, int width, int height, int depth, int vsync, bool logCaps);
 
-    platform::VideoSystem* m_CreateApi = nullptr;  // the entry point found by InitD3D
+    bool m_EntryPointFound = false;  // set by InitD3D; the re-creation reuses the library it loaded
 };
 
 extern GraphicsDevice g_GraphicsDevice;
