@@ -1,5 +1,5 @@
-// The sound output. It is opened by the first sound that needs it; when it cannot be opened (no
-// device) the game runs silent and every sound call does nothing. It is halted and closed by
+// The sound output. It is opened before sounds are made; when it cannot be opened (no device)
+// no sound can be made, the game runs silent and every sound call does nothing. It is halted and closed by
 // ShutdownAudio before the program's static objects go; sounds made before that stay harmless.
 #pragma once
 
