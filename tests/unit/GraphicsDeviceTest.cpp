@@ -86,6 +86,7 @@ TEST_F(GraphicsDeviceTest, WindowedStartLogsEveryStep) {
 
 TEST_F(GraphicsDeviceTest, FullScreenPicksTheBackBufferFormatOfTheDepth) {
     g_FullScreen = 1;
+    ASSERT_EQ(g_GraphicsDevice.InitD3D(800, 600, 32, 1), S_OK);
     struct Case {
         int depth, vsync;
         int format;
