@@ -19,7 +19,8 @@ std::vector<uint8_t> SilentWav(double seconds) {
     constexpr uint32_t rate = 8000;
     uint32_t bytes = static_cast<uint32_t>(seconds * rate) * 4;
     std::vector<uint8_t> wav;
-    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
+    wav.reserve(44 + bytes);
+    auto text = [&](const char* s) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<uint8_t>(s[i])); };
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i))); };
     auto u16 = [&](uint16_t v) { wav.push_back(v & 0xFF); wav.push_back(v >> 8); };
     text("RIFF");
@@ -27,7 +28,7 @@ std::vector<uint8_t> SilentWav(double seconds) {
     text("WAVE");
     text("fmt ");
     u32(16);
-    u16(1);     // PCM
+    u16(1);  // PCM
     u16(2);  // channels
     u32(rate);
     u32(rate * 4);  // bytes per second
