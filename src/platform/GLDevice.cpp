@@ -18,32 +18,18 @@ float Channel(uint32_t argb, int shift) { return static_cast<float>(argb >> shif
 
 }  // namespace
 
-std::unique_ptr<GLDevice> GLDevice::Create(SDL_Window* window, const PresentParams& params, std::string& error) {
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (context == nullptr) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
-    }
-    std::unique_ptr<GLDevice> device(new GLDevice(window, context));
+std::unique_ptr<GLDevice> GLDevice::Create(GLWindow& window, const PresentParams& params, std::string& error) {
+    std::shared_ptr<GLShared> shared = window.Context(error);
+    if (!shared) return nullptr;
+    std::unique_ptr<GLDevice> device(new GLDevice(window.Id(), std::move(shared)));
     if (!device->Init(params, error)) return nullptr;
     return device;
 }
 
-GLDevice::GLDevice(SDL_Window* window, SDL_GLContext context)
-    : windowId_(SDL_GetWindowID(window)), context_(context), shared_(std::make_shared<GLShared>()) {}
+GLDevice::GLDevice(uint32_t windowId, std::shared_ptr<GLShared> shared)
+    : windowId_(windowId), shared_(std::move(shared)) {}
 
 bool GLDevice::Init(const PresentParams& params, std::string& error) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId_);
-    if (SDL_GL_MakeCurrent(window, context_) != 0) {
-        error = std::string("OpenGL context not made current: ") + SDL_GetError();
-        return false;
-    }
-    const char* missing = nullptr;
-    if (!shared_->gl.Load(missing)) {
-        error = std::string("OpenGL entry point missing: ") + missing;
-        return false;
-    }
-    loaded_ = true;
     const GLFunctions& gl = shared_->gl;
     if (!CreateSceneProgram(gl, program_, error)) return false;
 
@@ -70,6 +56,7 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     gl.UseProgram(program_.program);
     SetFilter(Filter::Point);
 
+    sixteenBit_ = !params.windowed && params.backBufferFormat == PixelFormat::R5G6B5;
     int width = params.backBufferWidth > 0 ? params.backBufferWidth : kDefaultSceneWidth;
     int height = params.backBufferHeight > 0 ? params.backBufferHeight : kDefaultSceneHeight;
     InitScene(width, height);
@@ -85,17 +72,17 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     return true;
 }
 
+// The device's own objects go; the context, and the textures made in it, stay with the window.
 GLDevice::~GLDevice() {
     SDL_Window* window = SDL_GetWindowFromID(windowId_);
-    if (loaded_ && window != nullptr && SDL_GL_MakeCurrent(window, context_) == 0) {
+    if (shared_->alive && window != nullptr && SDL_GL_MakeCurrent(window, shared_->context) == 0) {
         const GLFunctions& gl = shared_->gl;
         DeleteBackBuffer();
         gl.DeleteTextures(1, &whiteTexture_);
         gl.DeleteSamplers(2, samplers_);
         gl.DeleteProgram(program_.program);
     }
-    shared_->alive = false;
-    SDL_GL_DeleteContext(context_);
+    shared_->texture = nullptr;
 }
 
 bool GLDevice::CreateBackBuffer(int width, int height) {
@@ -103,7 +90,9 @@ bool GLDevice::CreateBackBuffer(int width, int height) {
     gl.GenTextures(1, &backBufferTexture_);
     gl.BindTexture(GL_TEXTURE_2D, backBufferTexture_);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    // A 16-bit full-screen device draws and blends in 5-6-5 bits, as such a screen does.
+    GLint format = sixteenBit_ ? GL_RGB565 : GL_RGBA8;
+    gl.TexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     gl.GenFramebuffers(1, &backBuffer_);
     gl.BindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
     gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBufferTexture_, 0);

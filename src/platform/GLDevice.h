@@ -1,4 +1,4 @@
-// The OpenGL device: a 3.3 core context on the game's window. The scene is drawn into an
+// The OpenGL device: draws in the 3.3 core context of the game's window. The scene is drawn into an
 // off-screen back buffer of the scene's size, which each present scales into the window, kept in
 // proportion and bordered in black.
 #pragma once
@@ -10,13 +10,14 @@
 
 #include "platform/GLSceneProgram.h"
 #include "platform/GLShared.h"
+#include "platform/GLWindow.h"
 
 namespace platform {
 
 class GLDevice : public RenderDevice {
 public:
     // Null with the reason in `error` when no device can be made.
-    static std::unique_ptr<GLDevice> Create(SDL_Window* window, const PresentParams& params, std::string& error);
+    static std::unique_ptr<GLDevice> Create(GLWindow& window, const PresentParams& params, std::string& error);
     ~GLDevice() override;
 
     int SceneWidth() const { return sceneWidth_; }
@@ -49,16 +50,14 @@ public:
     bool ReadBack(std::vector<uint32_t>& argb, int& width, int& height) override;
 
 private:
-    GLDevice(SDL_Window* window, SDL_GLContext context);
+    GLDevice(uint32_t windowId, std::shared_ptr<GLShared> shared);
     bool Init(const PresentParams& params, std::string& error);
     bool CreateBackBuffer(int width, int height);
     void DeleteBackBuffer();
     void Draw(VertexBuffer& buffer, const void* vertices, int stride, GLuint texture);
 
     uint32_t windowId_;
-    SDL_GLContext context_;
     std::shared_ptr<GLShared> shared_;
-    bool loaded_ = false;  // every entry point found
     GLSceneProgram program_;
     GLuint samplers_[2] = {};  // point, bilinear
     GLuint whiteTexture_ = 0;  // bound for untextured draws
@@ -68,6 +67,7 @@ private:
     int sceneWidth_ = 0;
     int sceneHeight_ = 0;
     int maxTextureSize_ = 0;
+    bool sixteenBit_ = false;  // the back buffer keeps 5-6-5 bits
     BlendMode blend_ = BlendMode::Normal;
     Filter filter_ = Filter::Point;
 };

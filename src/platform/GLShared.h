@@ -1,7 +1,10 @@
-// What the OpenGL device shares with the objects it makes: the entry points, whether the context
-// they live in still exists (objects released after it is gone must not call into it), and the
+// What the OpenGL devices of one window share with the objects they make: the context (it lives
+// as long as the window, so textures stay valid when the device is made again), its entry points,
+// whether it still exists (objects released after it is gone must not call into it), and the
 // texture set for drawing (cleared when that texture goes away).
 #pragma once
+
+#include <SDL2/SDL_video.h>
 
 #include "platform/GLFunctions.h"
 #include "platform/Graphics.h"
@@ -9,6 +12,7 @@
 namespace platform {
 
 struct GLShared {
+    SDL_GLContext context = nullptr;
     GLFunctions gl;
     bool alive = true;
     DeviceTexture* texture = nullptr;

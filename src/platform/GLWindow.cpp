@@ -33,7 +33,37 @@ std::unique_ptr<GLWindow> GLWindow::Create(const std::string& title, bool fullSc
     return std::unique_ptr<GLWindow>(new GLWindow(window));
 }
 
-GLWindow::~GLWindow() { SDL_DestroyWindow(window_); }
+GLWindow::~GLWindow() {
+    if (shared_) {
+        shared_->alive = false;
+        SDL_GL_DeleteContext(shared_->context);
+    }
+    SDL_DestroyWindow(window_);
+}
+
+std::shared_ptr<GLShared> GLWindow::Context(std::string& error) {
+    if (!shared_) {
+        SDL_GLContext context = SDL_GL_CreateContext(window_);
+        if (context == nullptr) {
+            error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+            return nullptr;
+        }
+        auto shared = std::make_shared<GLShared>();
+        shared->context = context;
+        const char* missing = nullptr;
+        if (!shared->gl.Load(missing)) {
+            error = std::string("OpenGL entry point missing: ") + missing;
+            SDL_GL_DeleteContext(context);
+            return nullptr;
+        }
+        shared_ = shared;
+    }
+    if (SDL_GL_MakeCurrent(window_, shared_->context) != 0) {
+        error = std::string("OpenGL context not made current: ") + SDL_GetError();
+        return nullptr;
+    }
+    return shared_;
+}
 
 void GLWindow::Show() {
     SDL_ShowWindow(window_);

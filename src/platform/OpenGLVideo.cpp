@@ -40,12 +40,12 @@ public:
     }
 
     std::unique_ptr<RenderDevice> CreateDevice(Window& window, const PresentParams& params) override {
-        SDL_Window* sdlWindow = SDL_GetWindowFromID(window.Id());
-        if (sdlWindow == nullptr) {
-            *lastError_ = "no window for the device";
+        auto* glWindow = dynamic_cast<GLWindow*>(&window);
+        if (glWindow == nullptr) {
+            *lastError_ = "no OpenGL window for the device";
             return nullptr;
         }
-        return GLDevice::Create(sdlWindow, params, *lastError_);
+        return GLDevice::Create(*glWindow, params, *lastError_);
     }
 
 private:

@@ -192,10 +192,51 @@ TEST_F(GLDeviceTest, TheSystemFontDrawsTheFrameRateFromItsTopLeftCorner) {
     device->Present();
 }
 
-TEST_F(GLDeviceTest, ObjectsReleasedAfterTheDeviceDoNotTouchIt) {
+TEST_F(GLDeviceTest, ASixteenBitScreenKeepsFiveSixFiveBits) {
+    sprites.reset();
+    plain.reset();
+    device.reset();
+    PresentParams params;
+    params.windowed = false;
+    params.backBufferWidth = 800;
+    params.backBufferHeight = 600;
+    params.backBufferFormat = PixelFormat::R5G6B5;
+    device = api->CreateDevice(*window, params);
+    ASSERT_NE(device, nullptr) << video->LastError();
+    plain = device->CreateVertexBuffer(4 * sizeof(ColorVertex), sizeof(ColorVertex));
+    device->Clear(kBlack);
+    DrawColor(10, 10, 4, 4, 0xFF818181u);  // 129 has no exact 5- or 6-bit value
+    ReadBack();
+    uint32_t p = Pixel(11, 11);
+    int red = p >> 16 & 0xFF, green = p >> 8 & 0xFF, blue = p & 0xFF;
+    EXPECT_NE(red, 129);
+    EXPECT_NEAR(red, 129, 4);
+    EXPECT_NEAR(green, 129, 2);
+    EXPECT_EQ(red, blue);
+}
+
+TEST_F(GLDeviceTest, TexturesOutliveTheDeviceTheyWereMadeWith) {
+    auto texture = MakeTexture(PixelFormat::A8R8G8B8, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu});
+    sprites.reset();
+    plain.reset();
+    device.reset();  // as the colour-depth switch does
+    PresentParams params;
+    params.windowed = true;
+    device = api->CreateDevice(*window, params);
+    ASSERT_NE(device, nullptr) << video->LastError();
+    sprites = device->CreateVertexBuffer(4 * sizeof(SpriteVertex), sizeof(SpriteVertex));
+    device->Clear(kBlack);
+    DrawTexture(*texture, 50, 60);
+    ReadBack();
+    EXPECT_EQ(Pixel(50, 60), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(51, 61), 0xFFFFFFFFu);
+}
+
+TEST_F(GLDeviceTest, ObjectsReleasedAfterTheWindowDoNotTouchIt) {
     auto texture = MakeTexture(PixelFormat::A8R8G8B8, {0, 0, 0, 0});
     auto font = device->CreateSystemFont();
     device.reset();
+    window.reset();  // the context goes with the window
     font->DrawText("late", 0, 0, 0xFFFFFFFFu);
     texture->Fill(0, 0, 2, 2, std::vector<uint32_t>(4, 0xFFFFFFFFu).data(), 2);
     font.reset();
