@@ -26,6 +26,12 @@ void LogHeader(const char* title) {
     LogWrite("\n%s%s\n%s", kRule, title, kRule);
 }
 
+void KeepScreen(int width, int height, int depth) {
+    g_ScreenWidth = width;
+    g_ScreenHeight = height;
+    g_DeviceDepth = depth;
+}
+
 platform::PixelFormat FullScreenFormat(int depth) {
     switch (depth) {
         case 16: return platform::PixelFormat::R5G6B5;
@@ -37,9 +43,7 @@ platform::PixelFormat FullScreenFormat(int depth) {
 }  // namespace
 
 HRESULT GraphicsDevice::InitD3D(int width, int height, int depth, int vsync) {
-    g_ScreenWidth = width;
-    g_ScreenHeight = height;
-    g_DeviceDepth = depth;
+    KeepScreen(width, height, depth);
     LogHeader("InitD3D");
 
     platform::VideoSystem& video = platform::Video();
@@ -65,9 +69,7 @@ HRESULT GraphicsDevice::InitD3D(int width, int height, int depth, int vsync) {
 
 HRESULT GraphicsDevice::ReInitD3D(int width, int height, int depth, int vsync) {
     Cleanup();
-    g_ScreenWidth = width;
-    g_ScreenHeight = height;
-    g_DeviceDepth = depth;
+    KeepScreen(width, height, depth);
     LogHeader("ReInitD3D");
 
     pD3D = m_EntryPointFound ? platform::Video().CreateApi() : nullptr;

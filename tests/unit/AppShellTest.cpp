@@ -19,7 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
-#include "platform/NullVideo.h"
+#include "NullDeviceTest.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -37,9 +37,10 @@ void WriteText(const fs::path& path, const std::string& text) {
 }
 
 // The shell on the null video system, a fixed clock and a temporary working and settings folder.
-class AppShellTest : public ::testing::Test {
+class AppShellTest : public NullDeviceTest {
 protected:
     void SetUp() override {
+        NullDeviceTest::SetUp();
         char pattern[] = "/tmp/qm-shell-XXXXXX";
         root = mkdtemp(pattern);
         previousFolder = fs::current_path();
@@ -48,10 +49,6 @@ protected:
         g_SettingsFolder = (root / "settings").string() + "/";
         fs::create_directories(root / "settings");
 
-        platform::SetVideoSystem(platform::MakeNullVideoSystem(control));
-        platform::SetMessageSink([this](const std::string& caption, const std::string& text) {
-            boxes.emplace_back(caption, text);
-        });
         platform::SetShellOpener([this](const std::string& url) { opened.push_back(url); });
         platform::SetClock([this] { return now; }, [this](uint32_t ms) { slept += ms; now += ms; });
         g_AppActive = 0;
@@ -61,18 +58,11 @@ protected:
         g_Timer = Timer{};
     }
     void TearDown() override {
-        g_GraphicsDevice.Cleanup();
-        pD3D.reset();
-        DestroyMainWindow();
-        delete g_Log;
-        g_Log = nullptr;
-        platform::SetMessageSink({});
+        NullDeviceTest::TearDown();
         platform::SetShellOpener({});
         platform::SetClock({}, {});
-        platform::SetVideoSystem(platform::MakeNullVideoSystem());
         platform::SetWindowProc(nullptr);
         g_SettingsFolder.clear();
-        g_FullScreen = 0;
         g_DebugCheats = 0;
         g_GamePaused = g_SlowGameTime = g_SlowInterfaceTime = 0;
         fs::current_path(previousFolder);
@@ -86,8 +76,6 @@ protected:
     }
 
     fs::path root, previousFolder;
-    std::shared_ptr<platform::NullVideoControl> control = std::make_shared<platform::NullVideoControl>();
-    std::vector<std::pair<std::string, std::string>> boxes;
     std::vector<std::string> opened;
     uint32_t now = 0x20000;
     uint32_t slept = 0;

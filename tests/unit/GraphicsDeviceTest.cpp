@@ -11,7 +11,7 @@
 
 #include "engine/Log.h"
 #include "platform/MessageBox.h"
-#include "platform/NullVideo.h"
+#include "NullDeviceTest.h"
 
 namespace {
 
@@ -21,28 +21,17 @@ constexpr const char* kRule = "-----------------------------------------------\n
 
 // Runs the device layer on the null video system with a log in a temporary folder, and records
 // the message boxes.
-class GraphicsDeviceTest : public ::testing::Test {
+class GraphicsDeviceTest : public NullDeviceTest {
 protected:
     void SetUp() override {
+        NullDeviceTest::SetUp();
         char pattern[] = "/tmp/qm-device-XXXXXX";
         folder = mkdtemp(pattern);
-        platform::SetVideoSystem(platform::MakeNullVideoSystem(control));
-        platform::SetMessageSink([this](const std::string& caption, const std::string& text) {
-            boxes.emplace_back(caption, text);
-        });
-        g_FullScreen = 0;
         g_Log = new Log(folder + "/test.log");
         ASSERT_TRUE(g_MainWindow.Create("Glintrock", nullptr, 0, 0, 800, 600, 1));
     }
     void TearDown() override {
-        g_GraphicsDevice.Cleanup();
-        pD3D.reset();
-        DestroyMainWindow();
-        delete g_Log;
-        g_Log = nullptr;
-        platform::SetMessageSink({});
-        platform::SetVideoSystem(platform::MakeNullVideoSystem());
-        g_FullScreen = 0;
+        NullDeviceTest::TearDown();
         fs::remove_all(folder);
     }
 
@@ -55,8 +44,6 @@ protected:
     }
 
     std::string folder;
-    std::shared_ptr<platform::NullVideoControl> control = std::make_shared<platform::NullVideoControl>();
-    std::vector<std::pair<std::string, std::string>> boxes;
 };
 
 std::string Header(const char* title) { return std::string("\n") + kRule + title + "\n" + kRule; }
