@@ -4,7 +4,9 @@
 #include "app/AppState.h"
 #include "data/GameData.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Sound.h"
 #include "engine/SpriteRenderer.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
@@ -47,6 +49,10 @@ HRESULT InitApp() {
     // 3. The window.
     if (!g_MainWindow.Create("Glintrock", WndProc, 0, 0, 800, 600, 1)) return E_FAIL;
 
+    // 4. The sound bank.
+    LoadSounds();
+    LogWrite("Music & Sounds Loading   OK\n\n");
+
     // 5. Device settings. A full-screen device has 16 or 32 bits of colour; anything else (the
     // default 3 when the key is missing) would leave no back-buffer format, so it becomes 32.
     g_Depth = ReadConfigInt("Depth", 3);
@@ -64,6 +70,14 @@ HRESULT InitApp() {
 
     // 7. Show the window.
     g_MainWindow.Show();
+
+    // 8. The input devices.
+    result = g_Input.InitDirectInput(g_hWnd);
+    if (FAILED(result)) {
+        g_Input.FreeDirectInput();
+        return result;
+    }
+    g_Input.AcquireDevices(g_hWnd, true);
 
     // 11. Loading step 1.
     uint32_t t0 = platform::Milliseconds();

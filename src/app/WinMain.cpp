@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/AppState.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -60,6 +61,7 @@ int WinMain() {
 
     RunMessageLoop(platform::SdlEvents());
 
+    g_Input.FreeDirectInput();
     g_GraphicsDevice.Cleanup();
     CloseLog();
     DestroyMainWindow();

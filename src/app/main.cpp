@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "data/GameData.h"
+#include "platform/Audio.h"
 
 int main() {
     int result;
@@ -9,6 +10,8 @@ int main() {
         GameData gameData;
         result = WinMain();
     }
+    // The sounds and the music are kept to the end; the output goes before the program's statics.
+    platform::ShutdownAudio();
     SDL_Quit();
     return result;
 }

@@ -14,6 +14,7 @@
 #include "app/AppState.h"
 #include "data/GameData.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Timer.h"
 #include "platform/Clock.h"
@@ -58,6 +59,7 @@ protected:
         g_Timer = Timer{};
     }
     void TearDown() override {
+        g_Input.FreeDirectInput();  // the devices go before the window they belong to
         NullDeviceTest::TearDown();
         platform::SetShellOpener({});
         platform::SetClock({}, {});
@@ -112,6 +114,7 @@ TEST_F(AppShellTest, StartUpWritesTheLogAndHoldsTheLoadingScreenThreeSeconds) {
                        "====================================================\n\n"),
               std::string::npos);
     EXPECT_NE(log.find("InitApp -> Depth = 3 taken as 32\n"), std::string::npos);
+    EXPECT_NE(log.find("Music & Sounds Loading   OK\n\n"), std::string::npos);
     EXPECT_NE(log.find("InitD3D -> CreateSystemFont   OK\n\n"), std::string::npos);
     EXPECT_NE(log.find("\nFinished: "), std::string::npos);
 }
@@ -191,6 +194,19 @@ TEST_F(AppShellTest, MinimisedWindowRunsNoFramesAndCloseRunsOneMore) {
     EXPECT_EQ(events.presentsAtWait, std::vector<int>{3});  // slept while minimised, no frame
     EXPECT_EQ(control->presents, 6);                         // 3, then 2 after the restore, then 1 after the close
     EXPECT_EQ(g_AppActive, 0);
+}
+
+TEST_F(AppShellTest, StartUpAcquiresTheInputDevicesAndMinimisingReleasesThem) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    ASSERT_TRUE(g_pKeyboard && g_pMouse);
+    platform::KeyboardState keys;
+    EXPECT_TRUE(g_pKeyboard->Read(keys));
+
+    WndProc(platform::Message::Activate, platform::ActivateParam(false, true));
+    EXPECT_FALSE(g_pKeyboard->Read(keys));
+    WndProc(platform::Message::Activate, platform::ActivateParam(true, false));
+    EXPECT_TRUE(g_pKeyboard->Read(keys));
 }
 
 TEST_F(AppShellTest, ActivationFollowsTheMinimisedFlag) {
