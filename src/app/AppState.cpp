@@ -1,6 +1,5 @@
 #include "app/AppState.h"
 
-int g_LoadingLog = 0;
 int g_Depth = 16;
 int g_VSync = 0;
 int g_ShowFPS = 0;

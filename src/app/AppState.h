@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Settings read from "config.ini" at start-up (g_FullScreen lives with the window).
-extern int g_LoadingLog;
+// Settings read from "config.ini" at start-up (g_FullScreen lives with the window, g_LoadingLog
+// with the resource loader).
 extern int g_Depth;
 extern int g_VSync;
 extern int g_ShowFPS;

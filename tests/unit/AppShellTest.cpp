@@ -16,6 +16,7 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ResourceLoader.h"
 #include "engine/Timer.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"

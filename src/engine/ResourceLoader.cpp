@@ -1,0 +1,138 @@
+#include "engine/ResourceLoader.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Log.h"
+#include "engine/ResourceArchive.h"
+#include "platform/Image.h"
+#include "platform/IniFile.h"
+
+int g_LoadingLog = 0;
+
+namespace {
+
+HRESULT CantLoad(const std::string& path) {
+    AppWindow::ShowErrorMessage("Can't load - " + path);
+    return E_FAIL;
+}
+
+void LogLoaded(const std::string& path) {
+    if (g_LoadingLog) LogText(path + " Loaded   OK\n");
+}
+
+// The size probe the picture's description is read into; without a device nothing loads.
+bool ProbeDevice() {
+    return pd3dDevice && pd3dDevice->CreateTexture(1, 1, ProbeFormat(g_DeviceDepth)) != nullptr;
+}
+
+// The archive entry of that name, else the file on the disk.
+bool ReadImage(const std::string& path, platform::Image& image) {
+    if (!ProbeDevice()) return false;
+    std::vector<uint8_t> bytes;
+    if (LoadFromArchive(path, bytes)) return platform::DecodeImage(bytes.data(), bytes.size(), path, image);
+    return platform::LoadImageFile(path, image);
+}
+
+bool InsideImage(const Rect& rect, const platform::Image& image) {
+    return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
+           rect.right <= image.width && rect.bottom <= image.height;
+}
+
+int TextureSide(int largerSide) {
+    int side = 2;
+    while (side < largerSide) side *= 2;
+    return side;
+}
+
+}  // namespace
+
+platform::PixelFormat ProbeFormat(int depth) {
+    return depth == 16 ? platform::PixelFormat::A4R4G4B4 : platform::PixelFormat::A8R8G8B8;
+}
+
+void ReleaseTexture(Texture& texture) { texture.texture.Release(); }
+
+void ReleaseTextureStrip(TextureStrip& strip) {
+    for (TextureHandle& tile : strip.tiles) tile.Release();
+    strip.tiles.clear();
+}
+
+HRESULT ResourceLoader::LoadTexture(Texture& texture, const std::string& path, const Rect* source) {
+    platform::Image image;
+    if (!ReadImage(path, image)) return CantLoad(path);
+    Rect rect = source ? *source : Rect{0, 0, image.width, image.height};
+    if (!InsideImage(rect, image)) return CantLoad(path);
+
+    int width = rect.right - rect.left;
+    int height = rect.bottom - rect.top;
+    int side = TextureSide(std::max(width, height));
+    std::unique_ptr<platform::DeviceTexture> made = pd3dDevice->CreateTexture(side, side, image.format);
+    if (!made) return CantLoad(path);
+    made->Fill(0, 0, width, height, image.argb.data() + static_cast<size_t>(rect.top) * image.width + rect.left,
+               image.width);
+
+    texture.texture = TextureHandle::Adopt(std::move(made));
+    texture.width = width;
+    texture.height = height;
+    texture.uExtent = static_cast<float>(static_cast<double>(width) / side);
+    texture.vExtent = static_cast<float>(static_cast<double>(height) / side);
+    texture.rect = Rect{0, 0, width, height};
+    LogLoaded(path);
+    return S_OK;
+}
+
+HRESULT ResourceLoader::LoadTextureStrip(TextureStrip& strip, const std::string& path) {
+    platform::Image image;
+    if (!ReadImage(path, image)) return CantLoad(path);
+
+    int side = image.width;
+    int count = (image.height + side - 1) / side;
+    std::vector<TextureHandle> tiles;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<platform::DeviceTexture> tile = pd3dDevice->CreateTexture(side, side, image.format);
+        if (!tile) {
+            for (TextureHandle& made : tiles) made.Release();
+            return CantLoad(path);
+        }
+        int rows = std::min(side, image.height - i * side);
+        tile->Fill(0, 0, side, rows, image.argb.data() + static_cast<size_t>(i) * side * side, side);
+        tiles.push_back(TextureHandle::Adopt(std::move(tile)));
+    }
+
+    strip.tiles.insert(strip.tiles.end(), tiles.begin(), tiles.end());
+    strip.tileWidth = side;
+    strip.tileHeight = side;
+    LogLoaded(path);
+    return S_OK;
+}
+
+HRESULT ResourceLoader::LoadAnimation(AnimDesc& anim, const std::string& section, const std::string& prefix,
+                                      const std::string& ini) {
+    auto fail = [&](const char* suffix) {
+        AppWindow::ShowErrorMessage(prefix + suffix + " can't load from - " + ini);
+        return E_FAIL;
+    };
+    auto readInt = [&](const char* suffix, int& field) {
+        field = platform::IniGetInt(section, prefix + suffix, -1, ini);
+        return field != -1;
+    };
+    auto readDouble = [&](const char* suffix, double& field) {
+        field = std::strtod(platform::IniGetString(section, prefix + suffix, "-1", ini).c_str(), nullptr);
+        return field != -1.0;
+    };
+
+    if (!readInt("_NumFrames", anim.NumFrames)) return fail("_NumFrames");
+    if (!readInt("_FramesInLine", anim.FramesInLine)) return fail("_FramesInLine");
+    if (!readDouble("_Frame", anim.Frame)) return fail("_Frame");
+    if (!readInt("_FrameWidth", anim.FrameWidth)) return fail("_FrameWidth");
+    if (!readInt("_FrameHeight", anim.FrameHeight)) return fail("_FrameHeight");
+    if (!readDouble("_AnimSpeed", anim.AnimSpeed)) return fail("_AnimSpeed");
+
+    // Values no sheet can be drawn with (they would divide by zero when the frame is placed).
+    if (anim.NumFrames < 0) return fail("_NumFrames");
+    if (anim.FramesInLine < 1) return fail("_FramesInLine");
+    if (anim.FrameWidth < 1) return fail("_FrameWidth");
+    if (anim.FrameHeight < 1) return fail("_FrameHeight");
+    return S_OK;
+}
