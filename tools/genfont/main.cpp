@@ -1,0 +1,125 @@
+// Renders the game's bitmap fonts into the game folder: qm_genfont <font folder> <game folder>.
+// Each font is a glyph table (".ufpt") and one or more 32-bit DDS pages sharing its grid, with a
+// glyph for every printable character of Latin-1, Latin Extended-A and the Windows-1252 code page
+// (so every narrow text and every name a player can type has its glyphs), and none for control
+// characters such as CR and LF. The output is the same bytes every run.
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FontPage.h"
+#include "GlyphRaster.h"
+#include "PictureFiles.h"
+#include "engine/GlyphTable.h"
+#include "platform/AnsiCodePage.h"
+
+namespace {
+
+struct Page {
+    const char* path;
+    PageLook look;
+};
+
+struct FontSpec {
+    const char* face;  // file in the font folder
+    int pixelSize;
+    FontStyle style;
+    const char* table;
+    std::vector<Page> pages;
+};
+
+// Paths as the game folder holds them; the game finds them whatever case it asks in.
+const std::vector<FontSpec> kFonts = {
+    // Menu buttons: four faces on one grid (normal, disabled, hover, pressed).
+    {"DejaVuSans-Bold.ttf",
+     22,
+     {2, 1, 0.5},
+     "Data/Menu/Fonts/button_font.ufpt",
+     {
+         {"Data/Menu/Fonts/button_font.dds", {0xFFFFFF, 0xBFD4F2, 0x14203A, 1.0}},
+         {"Data/Menu/Fonts/button_font_dis.dds", {0xA8A8A8, 0x787878, 0x2A2A2A, 0.7}},
+         {"Data/Menu/Fonts/button_font_hover.dds", {0xFFFFB0, 0xFFB830, 0x4A2000, 1.0}},
+         {"Data/Menu/Fonts/button_font_pressed.dds", {0xFFC850, 0xE06A10, 0x3A1000, 1.0}},
+     }},
+    // Page titles of the menu and the in-game panels: gold with a dark rim and a drop shadow.
+    {"DejaVuSerif-Bold.ttf",
+     30,
+     {2, 2, 0.6},
+     "Data/Menu/Fonts/title_font.ufpt",
+     {{"Data/Menu/Fonts/title_font.dds", {0xFFF4B0, 0xE09A18, 0x3A1C00, 1.0}}}},
+    // High-score rows, player names and the key-binding page (rows 22 pixels apart).
+    {"DejaVuSans-Bold.ttf",
+     15,
+     {1, 0, 0.0},
+     "Data/Menu/Fonts/highscorefont.ufpt",
+     {{"Data/Menu/Fonts/highscorefont.dds", {0xFFFFFF, 0xE4E4E4, 0x101828, 1.0}}}},
+    // The flying messages of play.
+    {"DejaVuSans-Bold.ttf",
+     22,
+     {2, 1, 0.5},
+     "Data/Game/Interface/Message.ufpt",
+     {{"Data/Game/Interface/MessageFont.dds", {0xFFFFFF, 0xFFD850, 0x4A1C00, 1.0}}}},
+    // The status panel's score.
+    {"DejaVuSans-Bold.ttf",
+     22,
+     {2, 1, 0.5},
+     "Data/Game/Interface/score.ufpt",
+     {{"Data/Game/Interface/Font_Score.dds", {0xFFF4C0, 0xFFA800, 0x301400, 1.0}}}},
+    // The status panel's level number, gems and lives.
+    {"DejaVuSans-Bold.ttf",
+     18,
+     {2, 1, 0.5},
+     "Data/Game/Interface/num.ufpt",
+     {{"Data/Game/Interface/Font_Num.dds", {0xFFFFFF, 0xC8E4FF, 0x0C1C40, 1.0}}}},
+};
+
+// Printable Latin-1 and Latin Extended-A, then the characters Windows-1252 adds in 0x80-0x9F.
+std::vector<char32_t> FontCharacters() {
+    std::vector<char32_t> characters;
+    for (char32_t c = 0x20; c < 0x7F; ++c) characters.push_back(c);
+    for (char32_t c = 0xA0; c < 0x180; ++c) characters.push_back(c);
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        char32_t c = platform::AnsiToUtf16(static_cast<unsigned char>(byte));
+        if (c >= 0x180) characters.push_back(c);
+    }
+    return characters;
+}
+
+void Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    if (!WriteIfChanged(path, bytes)) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qm_genfont <font folder> <game folder>\n");
+        return 2;
+    }
+    const std::filesystem::path fonts = argv[1];
+    const std::filesystem::path game = argv[2];
+    try {
+        const std::vector<char32_t> characters = FontCharacters();
+        for (const FontSpec& spec : kFonts) {
+            GlyphRaster raster((fonts / spec.face).string(), spec.pixelSize);
+            std::vector<PageLook> looks;
+            for (const Page& page : spec.pages) looks.push_back(page.look);
+            FontPages font = PaintFont(raster, characters, spec.style, looks);
+            Write(game / spec.table, EncodeGlyphTable(font.table));
+            for (size_t i = 0; i < spec.pages.size(); ++i) {
+                const std::filesystem::path path = game / spec.pages[i].path;
+                std::vector<uint8_t> bytes;
+                if (!EncodePicture({font.width, font.height, std::move(font.pages[i])}, path, bytes))
+                    throw std::runtime_error("no picture format for " + path.string());
+                Write(path, bytes);
+            }
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "qm_genfont: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
