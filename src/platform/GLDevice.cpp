@@ -138,9 +138,13 @@ void GLDevice::InitScene(int width, int height) {
     }
     // Screen pixel (px, py) lies at scene (px - width/2 - 0.5, height/2 - py + 0.5) and covers the
     // unit square to its right and below; scene y grows upwards.
-    float left = static_cast<float>(-(width / 2)) - 0.5f;
+    // A pixel whose centre lies exactly on a quad's left or top edge belongs to the quad, one on
+    // its right or bottom edge does not. Moving the picture up and left by a fraction of a pixel,
+    // too little to change which texel any pixel samples, gives the rasteriser that rule.
+    constexpr float kEdgeRuleShift = 1.0f / 256.0f;
+    float left = static_cast<float>(-(width / 2)) - 0.5f + kEdgeRuleShift;
     float right = left + static_cast<float>(width);
-    float top = static_cast<float>(height / 2) + 0.5f;
+    float top = static_cast<float>(height / 2) + 0.5f - kEdgeRuleShift;
     float bottom = top - static_cast<float>(height);
     const float projection[16] = {
         2.0f / (right - left), 0, 0, 0,

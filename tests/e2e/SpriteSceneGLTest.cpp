@@ -158,14 +158,13 @@ TEST_F(SpriteSceneGLTest, SpritesLandTexelForTexelWhereTheQuadSetUpPutsThem) {
     expect(435, 320, 0xFF808080u);
     EXPECT_EQ(wrong, 0);
 
-    // The screen fade covers every pixel, the outermost columns and the bottom row included. (The
-    // top row's centres lie exactly on the quad's top edge, where the OpenGL device's fill rule
-    // leaves them out; that row is the device's to settle, so it is not checked here.)
+    // The screen fade covers every pixel, the outermost rows and columns included: their centres lie
+    // exactly on the quad's left and top edges, which belong to it.
     std::vector<uint32_t> before = screen;
     renderer.DrawRect(0x80000000u);
     ASSERT_TRUE(pd3dDevice->ReadBack(screen, width, height));
     int unchanged = 0;
-    for (size_t i = 800; i < screen.size(); ++i) {
+    for (size_t i = 0; i < screen.size(); ++i) {
         uint32_t halved = 0xFF000000u;
         for (int shift = 0; shift < 24; shift += 8)
             halved |= static_cast<uint32_t>(Channel(before[i], shift) * 127 / 255) << shift;
