@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/AppState.h"
+#include "app/LoadingScreen.h"
 #include "data/GameData.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Log.h"
@@ -15,10 +16,12 @@ void WriteConfigInt(const char* key, int value) {
     platform::IniWriteString(kConfigSection, key, std::to_string(value), ConfigFile());
 }
 
-// The colour-depth switch: the device comes back with the other depth (and the current vsync).
+// The colour-depth switch: the device comes back with the other depth (and the current vsync),
+// and the loading pictures with it.
 // The settings are written only once the new device works; when it does not, the device that ran
 // before is made again, and when even that fails the program ends.
 void SwitchColourDepth() {
+    ReleaseLoadingTextures();
     int runningDepth = g_DeviceDepth;
     int runningVSync = g_PresentParams.waitForRetrace ? 1 : 0;
     g_Depth = g_Depth == 32 ? 16 : 32;
@@ -34,6 +37,7 @@ void SwitchColourDepth() {
             platform::PostQuitMessage();
         }
     }
+    if (pd3dDevice) LoadLoadingTextures();
     g_DepthToggle = 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "app/LoadingScreen.h"
+#include "app/LogoScreens.h"
 #include "data/GameData.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
@@ -79,15 +81,35 @@ HRESULT InitApp() {
     }
     g_Input.AcquireDevices(g_hWnd, true);
 
+    // 9. The logo screens, in menu mode only.
+    if (g_GameMode == 0) {
+        LogoScreens logos;
+        logos.Load();
+        logos.Play();
+    }
+
+    // 10. The loading pictures, and the loading screen with the title.
+    LoadLoadingTextures();
+    g_Renderer.LoadTexture(g_TitleTexture, "data\\menu\\custom\\name.dds");
+    g_Renderer.LoadTexture(g_ProgressTexture, "data\\menu\\progress.dds");
+    RenderLoadingScreen(true);
+
     // 11. Loading step 1.
+    SetLoadingStep(1);
     uint32_t t0 = platform::Milliseconds();
     g_Renderer.ResetShakes();
 
     // 13. Loading step 8: the loading screen stays up for at least three seconds.
+    SetLoadingStep(8);
     uint32_t spent = platform::Milliseconds() - t0;
     if (spent < kLoadingScreenMs) SleepPumpingEvents(kLoadingScreenMs - spent);
 
+    // 14. The title and the mark are needed no more.
+    ReleaseTexture(g_TitleTexture);
+    ReleaseTexture(g_ProgressTexture);
+
     // 15. The code page of typed characters.
     g_CodePage = platform::IniGetInt("Localization", "CodePage", 1250, "Data\\Config\\MenuSurfaces.ini");
+    g_LoadingStep = 0;
     return S_OK;
 }

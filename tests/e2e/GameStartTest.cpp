@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 
+#include "GameFolder.h"
 #include "GameProcess.h"
 
 namespace {
@@ -48,9 +49,12 @@ TEST_F(GameStartTest, DefaultDataOpensTheWindowDrawsFramesAndClosesCleanly) {
     std::ofstream(SettingsFolder() + "Config.ini", std::ios::binary)
         << "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=1\r\nDebugCheats=0\r\n";
 
+    // Without logos (their fades take a varying number of frames), the 120th frame is one of the
+    // frame tick's.
+    std::string game = e2e::CopyGameFolder("nologos", {{"Data/Config/logo.ini", "[COMMON]\r\n"}});
     std::string shot = std::string(QM_TEST_OUTPUT) + "/start-with-frame-rate.png";
     fs::remove(shot);
-    e2e::GameRun run = e2e::StartGame(QM_GAME_DIR, settingsHome,
+    e2e::GameRun run = e2e::StartGame(game, settingsHome,
                                       {"QUARRYMOSS_SCREENSHOT=" + shot, "QUARRYMOSS_SCREENSHOT_FRAME=120"});
     ASSERT_GT(run.pid, 0);
     ASSERT_TRUE(e2e::WaitForFile(shot, 120)) << e2e::ReadText(run.stderrFile);
@@ -90,6 +94,7 @@ TEST_F(GameStartTest, DefaultDataOpensTheWindowDrawsFramesAndClosesCleanly) {
     EXPECT_TRUE(std::regex_search(log, std::regex("\nFinished: \\d\\d:\\d\\d:\\d\\d, \\d\\d/\\d\\d/\\d{4}\n$")));
     // The first run copied the default controls beside the player's own settings.
     EXPECT_TRUE(fs::exists(SettingsFolder() + "Controls.ini"));
+    fs::remove_all(game);
 }
 
 }  // namespace

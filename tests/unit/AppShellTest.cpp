@@ -99,7 +99,7 @@ TEST_F(AppShellTest, WithoutTheShortcutFileNothingStarts) {
 TEST_F(AppShellTest, StartUpWritesTheLogAndHoldsTheLoadingScreenThreeSeconds) {
     WriteGameFiles("[CONFIG]\r\nFullScreen=0\r\nVsync=1\r\nShowFPS=0\r\n");  // no Depth: 3
     ASSERT_EQ(InitApp(), S_OK);
-    EXPECT_EQ(slept, 3000u);
+    EXPECT_EQ(slept, 1000u + 3000u);  // the logo screens' pauses, then the loading screen
     EXPECT_EQ(g_Depth, 32);
     EXPECT_EQ(g_CodePage, 1252);
     EXPECT_EQ(g_LoadingLog, 3);
@@ -186,6 +186,7 @@ SDL_Event Quit() {
 TEST_F(AppShellTest, MinimisedWindowRunsNoFramesAndCloseRunsOneMore) {
     WriteGameFiles(kWindowedConfig);
     ASSERT_EQ(InitApp(), S_OK);
+    control->presents = 0;  // the frames of the loop only
     ScriptedEvents events(*control, {
                                         {3, {WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}},
                                         {kOnWait, {WindowEvent(SDL_WINDOWEVENT_RESTORED)}},
@@ -237,6 +238,7 @@ TEST_F(AppShellTest, DebugKeysToggleTimeOnlyWithDebugCheats) {
 TEST_F(AppShellTest, FrameDrawsTheFrameRateAndPresentsOnce) {
     WriteGameFiles(kWindowedConfig);
     ASSERT_EQ(InitApp(), S_OK);
+    control->presents = 0;  // the frame tick's only
     FrameMove();
     EXPECT_EQ(control->presents, 1);
     ASSERT_EQ(control->texts.size(), 1u);
@@ -282,6 +284,7 @@ TEST_F(AppShellTest, FailedColourDepthSwitchKeepsTheSettingsAndEndsWhenNoDeviceC
     const std::string config = "[CONFIG]\r\nFullScreen=1\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\n";
     WriteGameFiles(config);
     ASSERT_EQ(InitApp(), S_OK);
+    control->presents = 0;  // the frame tick's only
     platform::ClearQuit();
     control->failCreateDevice = true;
     g_DepthToggle = 1;

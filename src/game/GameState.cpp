@@ -1,0 +1,3 @@
+#include "game/GameState.h"
+
+int g_WorldIndex = 0;

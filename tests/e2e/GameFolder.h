@@ -1,0 +1,14 @@
+// Copies of the generated game folder for tests that change a data file.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace e2e {
+
+// A fresh temporary folder holding a copy of the game folder (QM_GAME_DIR), the game program
+// left out (tests start it from where it was built), in which each given file (a path below the
+// folder, as it lies on disk) has the given contents instead. Removed by the caller.
+std::string CopyGameFolder(const std::string& name, const std::map<std::string, std::string>& replaced);
+
+}  // namespace e2e
