@@ -9,18 +9,26 @@
 
 namespace fs = std::filesystem;
 
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteIfChanged(const fs::path& path, const std::string& bytes) {
+    if (fs::exists(path) && ReadAll(path) == bytes) return;
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot write " + path.string());
+}
+
 namespace {
 
 bool IsTextFile(const fs::path& path) {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".ini" || ext == ".url";
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string WithCrLf(const std::string& text) {
@@ -32,15 +40,6 @@ std::string WithCrLf(const std::string& text) {
         out += c;
     }
     return out;
-}
-
-// Writes only when the bytes differ, so that an unchanged data set keeps its file times.
-void WriteIfChanged(const fs::path& path, const std::string& bytes) {
-    if (fs::exists(path) && ReadAll(path) == bytes) return;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace

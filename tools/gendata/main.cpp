@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "TextFiles.h"
+#include "UnicodeText.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(game);
         CopyTextFiles(content / "files", game);
+        WriteUnicodeTexts(content / "text", game);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "qm_gendata: %s\n", error.what());
         return 1;
