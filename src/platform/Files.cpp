@@ -135,6 +135,43 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     return ok;
 }
 
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return lstat(ResolvePath(path).c_str(), &st) == 0;
+}
+
+bool IsWritableFile(const std::string& path) {
+    std::string resolved = ResolvePath(path);
+    if (!IsRegularFile(resolved)) return false;
+    int fd = open(resolved.c_str(), O_WRONLY);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& data) {
+    std::string target = ResolvePath(path);
+    std::string temporary = target + ".tmp";
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, data) && fsync(fd) == 0;
+    if (close(fd) != 0) ok = false;
+    if (ok) ok = rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    // The new name itself reaches the disk with the folder.
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        fsync(folderFd);
+        close(folderFd);
+    }
+    return true;
+}
+
 bool CreateFolder(const std::string& path) { return mkdir(ResolvePath(path).c_str(), 0777) == 0; }
 
 bool CopyFileIfAbsent(const std::string& from, const std::string& to) {

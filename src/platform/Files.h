@@ -17,8 +17,20 @@ std::string ResolvePath(const std::string& path);
 // A regular file that can be read.
 bool IsReadableFile(const std::string& path);
 
+// Anything (file, folder, link) stands at the path.
+bool PathExists(const std::string& path);
+
+// A regular file that can be opened for writing as it stands (nothing in it changes).
+bool IsWritableFile(const std::string& path);
+
 // Reads the whole file. False when it cannot be read.
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Writes the whole file anew without ever leaving a damaged one: the bytes go to a temporary file
+// beside it ("<name>.tmp"), reach the disk, and then take the old file's place in one step. When
+// any step fails the old file stays as it was, the temporary file is removed, and the answer is
+// false.
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& data);
 
 // Creates one folder. False when it was not made (an existing folder included).
 bool CreateFolder(const std::string& path);

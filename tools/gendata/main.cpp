@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "LevelPacks.h"
 #include "TextFiles.h"
 #include "UnicodeText.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(game);
         CopyTextFiles(content / "files", game);
         WriteUnicodeTexts(content / "text", game);
+        CompileLevelPacks(content / "levels", game / "packs");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "qm_gendata: %s\n", error.what());
         return 1;
