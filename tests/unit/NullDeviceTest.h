@@ -28,6 +28,7 @@ protected:
         g_GraphicsDevice.Cleanup();
         pD3D.reset();
         DestroyMainWindow();
+        g_WindowClassName.clear();
         delete g_Log;
         g_Log = nullptr;
         platform::SetMessageSink({});
