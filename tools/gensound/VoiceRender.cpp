@@ -10,6 +10,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kShortestAttack = 0.0005;  // seconds: no voice starts with a click
 constexpr double kShortestRelease = 0.002;  // nor stops with one
 constexpr int kControlStep = 16;            // samples between updates of pitch, cutoff and depth
+constexpr double kTopOfBand = 0.45;         // the highest frequency made, in cycles a sample
 
 double Cube(double x) { return x * x * x; }
 
@@ -40,7 +41,7 @@ double Wrap(double phase) { return phase - std::floor(phase); }
 class StateVariableFilter {
 public:
     void Tune(double cutoff, double resonance, double rate) {
-        const double g = std::tan(std::numbers::pi * std::clamp(cutoff, 20.0, 0.45 * rate) / rate);
+        const double g = std::tan(std::numbers::pi * std::clamp(cutoff, 20.0, kTopOfBand * rate) / rate);
         m_K = 1.0 / resonance;
         m_A1 = 1.0 / (1.0 + g * (g + m_K));
         m_A2 = g * m_A1;
@@ -92,8 +93,13 @@ std::vector<float> RenderVoice(const Voice& voice, double frequency, double gate
             if (voice.vibratoDepth > 0.0 && t >= voice.vibratoDelay)
                 semitones += voice.vibratoDepth * std::sin(kTwoPi * voice.vibratoRate * (t - voice.vibratoDelay));
             const double base = voice.hasPitch ? voice.pitch.Geometric(t, gate) : frequency;
-            step = std::min(base * std::exp2(semitones / 12.0) / rate, 0.49);
-            fmIndex = voice.fmIndex.Linear(t, gate);
+            step = std::min(base * std::exp2(semitones / 12.0) / rate, kTopOfBand);
+            if (voice.wave == Wave::Fm) {
+                // The sidebands reach about (index + 1) modulator frequencies above the carrier;
+                // those past the top of the band would fold back as harsh, unrelated tones.
+                const double highestIndex = (kTopOfBand - step) / (step * voice.fmRatio) - 1.0;
+                fmIndex = std::clamp(voice.fmIndex.Linear(t, gate), 0.0, std::max(0.0, highestIndex));
+            }
             if (voice.filter != FilterType::None)
                 filter.Tune(voice.cutoff.Geometric(t, gate), voice.resonance, rate);
             amplitude = voice.level * velocity;
