@@ -21,6 +21,7 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/MessageBox.h"
+#include "RealDeviceTest.h"
 
 namespace {
 
@@ -143,30 +144,21 @@ const FontLine kLines[] = {
     {"Data\\Game\\Interface\\Font_Num.dds", "data\\game\\interface\\num.ufpt", u"3  17  5", 490},
 };
 
-class GeneratedFontsGLTest : public ::testing::Test {
+class GeneratedFontsGLTest : public RealDeviceTest {
 protected:
     void SetUp() override {
-        std::unique_ptr<platform::VideoSystem> video = platform::MakeOpenGLVideoSystem();
-        if (!video->LoadLibrary()) GTEST_SKIP() << "no display: " << video->LastError();
-        platform::SetVideoSystem(std::move(video));
-        platform::SetMessageSink([this](const std::string&, const std::string& text) { messages.push_back(text); });
+        RealDeviceTest::SetUp();
+        if (!started) return;
         game = std::make_unique<InGameFolder>();
-        g_FullScreen = 0;
-        ASSERT_TRUE(g_MainWindow.Create("Glintrock", nullptr, 0, 0, 800, 600, 1));
-        ASSERT_EQ(g_GraphicsDevice.InitD3D(800, 600, 32, 1), S_OK);
+        StartDevice();
     }
     void TearDown() override {
-        if (!game) return;
         for (BitmapFont& font : fonts) ReleaseTexture(font.page);
-        g_GraphicsDevice.Cleanup();
-        pD3D.reset();
-        DestroyMainWindow();
+        RealDeviceTest::TearDown();
         game.reset();
-        platform::SetMessageSink({});
     }
 
     std::unique_ptr<InGameFolder> game;
-    std::vector<std::string> messages;
     std::vector<BitmapFont> fonts = std::vector<BitmapFont>(std::size(kLines));
 };
 

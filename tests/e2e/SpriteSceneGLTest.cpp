@@ -18,6 +18,7 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBox.h"
+#include "RealDeviceTest.h"
 
 namespace {
 
@@ -44,34 +45,27 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-class SpriteSceneGLTest : public ::testing::Test {
+class SpriteSceneGLTest : public RealDeviceTest {
 protected:
     void SetUp() override {
-        std::unique_ptr<platform::VideoSystem> video = platform::MakeOpenGLVideoSystem();
-        if (!video->LoadLibrary()) GTEST_SKIP() << "no display: " << video->LastError();
-        platform::SetVideoSystem(std::move(video));
-        platform::SetMessageSink([this](const std::string&, const std::string& text) { messages.push_back(text); });
+        RealDeviceTest::SetUp();
+        if (!started) return;
         char pattern[] = "/tmp/qm-sprites-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);
         CloseArchives();
-        g_FullScreen = 0;
-        ASSERT_TRUE(g_MainWindow.Create("Glintrock", nullptr, 0, 0, 800, 600, 1));
-        ASSERT_EQ(g_GraphicsDevice.InitD3D(800, 600, 32, 1), S_OK);
+        StartDevice();
     }
     void TearDown() override {
-        if (previous.empty()) return;
         for (Texture* texture : {&pattern40, &wide, &even, &white, &cutout}) ReleaseTexture(*texture);
         g_Brightness = 100.0;
-        g_GraphicsDevice.Cleanup();
-        pD3D.reset();
-        DestroyMainWindow();
+        RealDeviceTest::TearDown();
+        if (previous.empty()) return;
         CloseArchives();
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(folder);
-        platform::SetMessageSink({});
     }
 
     void Load(Texture& texture, const std::string& name, const std::vector<uint32_t>& argb, int width, int height) {
@@ -83,7 +77,6 @@ protected:
 
     std::string folder;
     std::filesystem::path previous;
-    std::vector<std::string> messages;
     SpriteRenderer renderer;
     Texture pattern40, wide, even, white, cutout;
     std::vector<uint32_t> screen;
