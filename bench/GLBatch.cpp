@@ -68,11 +68,17 @@ bool GLBatch::Create(const std::vector<QuadVertices>& quads) {
     return gl.GetError() == GL_NO_ERROR;
 }
 
-void GLBatch::Draw(const Texture& texture) {
+void GLBatch::Draw(const Texture& texture, platform::Filter filter) {
+    static auto vertexAttrib1f = reinterpret_cast<PFNGLVERTEXATTRIB1FPROC>(SDL_GL_GetProcAddress("glVertexAttrib1f"));
     platform::GLShared* shared = Shared();
     auto* glTexture = dynamic_cast<platform::GLTexture*>(texture.texture.Get());
-    if (shared == nullptr || glTexture == nullptr) return;
+    if (shared == nullptr || glTexture == nullptr || vertexAttrib1f == nullptr) return;
     const platform::GLFunctions& gl = shared->gl;
+    // Every vertex of the batch has the filter: the attribute is left out of the vertex array.
+    vertexAttrib1f(platform::kBilinearAttribute, filter == platform::Filter::Bilinear ? 1.0f : 0.0f);
+    gl.ActiveTexture(GL_TEXTURE1);
+    gl.BindTexture(GL_TEXTURE_2D, glTexture->Name());
+    gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, glTexture->Name());
     gl.BindVertexArray(vertexArray_);
     gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);

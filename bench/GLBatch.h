@@ -1,7 +1,7 @@
 // The yardstick for the OpenGL device: a list of quads drawn as one batch, in one draw call,
 // straight through the OpenGL context of the game's window with the device's own shader program,
-// projection, blend and samplers, so that it gives the same pixels as drawing the quads one by
-// one. And a count of the draw calls that reach OpenGL.
+// projection, blend and samplers, so that it gives the same pixels as the device drawing the quads.
+// And a count of the draw calls that reach OpenGL.
 #pragma once
 
 #include <array>
@@ -22,9 +22,9 @@ public:
 
     // Makes the batch's buffer on the current OpenGL device; false when the device is not OpenGL.
     bool Create(const std::vector<QuadVertices>& quads);
-    // Uploads the quads (two triangles each) and draws them with the texture, in the device's
-    // current blend and filter.
-    void Draw(const Texture& texture);
+    // Uploads the quads (two triangles each) and draws them with the texture and filter, in the
+    // device's current blend.
+    void Draw(const Texture& texture, platform::Filter filter);
 
 private:
     std::vector<platform::SpriteVertex> triangles_;

@@ -119,11 +119,7 @@ void GLBatchFrames(benchmark::State& state, SpriteStyle style) {
     }
     const platform::Filter filter =
         style == SpriteStyle::Filtered ? platform::Filter::Bilinear : platform::Filter::Point;
-    auto drawBatch = [&] {
-        pd3dDevice->SetFilter(filter);
-        batch.Draw(Scene().Picture());
-        pd3dDevice->SetFilter(platform::Filter::Point);
-    };
+    auto drawBatch = [&] { batch.Draw(Scene().Picture(), filter); };
 
     // The batch must give the picture of the sprites drawn one by one.
     GLFrame([&] { Scene().DrawSprites(style); });

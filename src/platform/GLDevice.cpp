@@ -27,11 +27,16 @@ std::unique_ptr<GLDevice> GLDevice::Create(GLWindow& window, const PresentParams
 }
 
 GLDevice::GLDevice(uint32_t windowId, std::shared_ptr<GLShared> shared)
-    : windowId_(windowId), shared_(std::move(shared)) {}
+    : windowId_(windowId), shared_(std::move(shared)), batch_(shared_->gl) {}
 
 bool GLDevice::Init(const PresentParams& params, std::string& error) {
     const GLFunctions& gl = shared_->gl;
     if (!CreateSceneProgram(gl, program_, error)) return false;
+    if (!batch_.Create()) {
+        error = "OpenGL vertex buffer not made";
+        return false;
+    }
+    shared_->batch = &batch_;
 
     gl.GenSamplers(2, samplers_);
     const GLint filters[2] = {GL_NEAREST, GL_LINEAR};
@@ -52,9 +57,8 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     gl.Disable(GL_CULL_FACE);
     gl.Disable(GL_DEPTH_TEST);
     gl.Enable(GL_BLEND);
-    gl.ActiveTexture(GL_TEXTURE0);
-    gl.UseProgram(program_.program);
-    SetFilter(Filter::Point);
+    gl.BindSampler(kPointTextureUnit, samplers_[0]);
+    gl.BindSampler(kBilinearTextureUnit, samplers_[1]);
 
     sixteenBit_ = !params.windowed && params.backBufferFormat == PixelFormat::R5G6B5;
     int width = params.backBufferWidth > 0 ? params.backBufferWidth : kDefaultSceneWidth;
@@ -72,12 +76,15 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     return true;
 }
 
-// The device's own objects go; the context, and the textures made in it, stay with the window.
+// The device's own objects go, and the quads still queued with them; the context, and the textures
+// made in it, stay with the window.
 GLDevice::~GLDevice() {
+    if (shared_->batch == &batch_) shared_->batch = nullptr;
     SDL_Window* window = SDL_GetWindowFromID(windowId_);
     if (shared_->alive && window != nullptr && SDL_GL_MakeCurrent(window, shared_->context) == 0) {
         const GLFunctions& gl = shared_->gl;
         DeleteBackBuffer();
+        batch_.Destroy();
         gl.DeleteTextures(1, &whiteTexture_);
         gl.DeleteSamplers(2, samplers_);
         gl.DeleteProgram(program_.program);
@@ -125,12 +132,13 @@ std::unique_ptr<DeviceTexture> GLDevice::CreateTexture(int width, int height, Pi
 }
 
 std::unique_ptr<VertexBuffer> GLDevice::CreateVertexBuffer(int bytes, int stride) {
-    return GLVertexBuffer::Create(shared_, bytes, stride);
+    return GLVertexBuffer::Create(bytes, stride);
 }
 
 std::unique_ptr<SystemFont> GLDevice::CreateSystemFont() { return GLSystemFont::Create(*this, shared_); }
 
 void GLDevice::InitScene(int width, int height) {
+    batch_.Flush();
     if (width <= 0 || height <= 0) return;
     if (width != sceneWidth_ || height != sceneHeight_) {
         if (backBuffer_ != 0) DeleteBackBuffer();
@@ -157,6 +165,7 @@ void GLDevice::InitScene(int width, int height) {
 }
 
 void GLDevice::SetBlend(BlendMode mode) {
+    if (mode != blend_) batch_.Flush();
     blend_ = mode;
     if (mode == BlendMode::Glow)
         shared_->gl.BlendFunc(GL_DST_COLOR, GL_SRC_ALPHA);
@@ -164,10 +173,8 @@ void GLDevice::SetBlend(BlendMode mode) {
         shared_->gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GLDevice::SetFilter(Filter filter) {
-    filter_ = filter;
-    shared_->gl.BindSampler(0, samplers_[filter == Filter::Bilinear ? 1 : 0]);
-}
+// The filter travels with each quad's vertices.
+void GLDevice::SetFilter(Filter filter) { filter_ = filter; }
 
 void GLDevice::SetTexture(DeviceTexture* texture) {
     shared_->texture = texture;
@@ -177,22 +184,24 @@ void GLDevice::SetTexture(DeviceTexture* texture) {
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
-    if (shared_->texture != nullptr && drawTexture_ == 0) return;
-    Draw(buffer, vertices, sizeof(SpriteVertex), shared_->texture != nullptr ? drawTexture_ : whiteTexture_);
+    if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == 0)) return;
+    batch_.Add(shared_->texture != nullptr ? drawTexture_ : whiteTexture_, vertices, filter_);
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
-    Draw(buffer, vertices, sizeof(ColorVertex), whiteTexture_);
+    if (!Fits(buffer, sizeof(ColorVertex))) return;
+    SpriteVertex corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, 0, 0};
+    batch_.Add(whiteTexture_, corners, filter_);
 }
 
-void GLDevice::Draw(VertexBuffer& buffer, const void* vertices, int stride, GLuint texture) {
+bool GLDevice::Fits(VertexBuffer& buffer, int stride) {
     auto* ours = dynamic_cast<GLVertexBuffer*>(&buffer);
-    if (ours == nullptr || ours->Stride() != stride) return;
-    shared_->gl.BindTexture(GL_TEXTURE_2D, texture);
-    ours->DrawFan(vertices);
+    return ours != nullptr && ours->Stride() == stride;
 }
 
 void GLDevice::Clear(uint32_t argb) {
+    batch_.Flush();
     const GLFunctions& gl = shared_->gl;
     gl.ClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
     gl.Clear(GL_COLOR_BUFFER_BIT);
@@ -200,6 +209,7 @@ void GLDevice::Clear(uint32_t argb) {
 
 void GLDevice::Present() {
     SDL_Window* window = SDL_GetWindowFromID(windowId_);
+    batch_.Flush();
     if (window == nullptr) return;
     const GLFunctions& gl = shared_->gl;
     int drawableWidth = 0;
@@ -218,7 +228,10 @@ void GLDevice::Present() {
     gl.BindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
 }
 
+void GLDevice::EndScene() { batch_.Flush(); }
+
 bool GLDevice::Reset(const PresentParams& params) {
+    batch_.Flush();
     // Presents wait for the display's refresh when asked to, windowed or not; failures are ignored
     // (some drivers cannot change the interval).
     SDL_GL_SetSwapInterval(params.waitForRetrace ? 1 : 0);
@@ -226,6 +239,7 @@ bool GLDevice::Reset(const PresentParams& params) {
 }
 
 bool GLDevice::ReadBack(std::vector<uint32_t>& argb, int& width, int& height) {
+    batch_.Flush();
     if (backBuffer_ == 0) return false;
     width = sceneWidth_;
     height = sceneHeight_;

@@ -1,6 +1,8 @@
 // The OpenGL device: draws in the 3.3 core context of the game's window. The scene is drawn into an
 // off-screen back buffer of the scene's size, which each present scales into the window, kept in
-// proportion and bordered in black.
+// proportion and bordered in black. Quads wait in a batch until something needs the picture they
+// make or would change it (another texture or blend, a clear, a present, a read-back, a new scene,
+// a texture filled or released while the batch draws with it).
 #pragma once
 
 #include <SDL2/SDL_video.h>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/GLQuadBatch.h"
 #include "platform/GLSceneProgram.h"
 #include "platform/GLShared.h"
 #include "platform/GLWindow.h"
@@ -41,7 +44,7 @@ public:
 
     void Clear(uint32_t argb) override;
     void BeginScene() override {}
-    void EndScene() override {}
+    void EndScene() override;
     void Present() override;
 
     DeviceState TestCooperativeLevel() override { return DeviceState::Ok; }
@@ -54,11 +57,13 @@ private:
     bool Init(const PresentParams& params, std::string& error);
     bool CreateBackBuffer(int width, int height);
     void DeleteBackBuffer();
-    void Draw(VertexBuffer& buffer, const void* vertices, int stride, GLuint texture);
+    // True when the buffer is one of ours with the stride.
+    static bool Fits(VertexBuffer& buffer, int stride);
 
     uint32_t windowId_;
     std::shared_ptr<GLShared> shared_;
     GLSceneProgram program_;
+    GLQuadBatch batch_;
     GLuint samplers_[2] = {};  // point, bilinear
     GLuint whiteTexture_ = 0;  // bound for untextured draws
     GLuint backBuffer_ = 0;    // framebuffer object

@@ -1,5 +1,7 @@
 // The device's one shader program: positions through the scene projection, texture colour times
-// vertex colour, and the alpha test (only texels whose alpha is above 0 are drawn).
+// vertex colour, and the alpha test (only texels whose alpha is above 0 are drawn). The texture is
+// bound to two units, one with the point sampler and one with the bilinear sampler; each vertex
+// says which of them its quad samples.
 #pragma once
 
 #include <string>
@@ -12,13 +14,18 @@ namespace platform {
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kColorAttribute = 1;
 constexpr GLuint kTexCoordAttribute = 2;
+constexpr GLuint kBilinearAttribute = 3;  // 1 for bilinear filtering, 0 for point sampling
+
+// Texture units of the two samplers.
+constexpr GLint kPointTextureUnit = 0;
+constexpr GLint kBilinearTextureUnit = 1;
 
 struct GLSceneProgram {
     GLuint program = 0;
     GLint projection = -1;  // the mat4 uniform
 };
 
-// Compiles and links the program; false with the reason in `error`.
+// Compiles and links the program and makes it the one in use; false with the reason in `error`.
 bool CreateSceneProgram(const GLFunctions& gl, GLSceneProgram& out, std::string& error);
 
 }  // namespace platform

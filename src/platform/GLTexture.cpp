@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/GLQuadBatch.h"
 #include "platform/Texels.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ GLTexture::GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, i
 GLTexture::~GLTexture() {
     if (!shared_->alive) return;
     if (shared_->texture == this) shared_->texture = nullptr;
+    if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
     shared_->gl.DeleteTextures(1, &name_);
 }
 
@@ -37,6 +39,7 @@ void GLTexture::Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch
     TexelBlock block{x, y, w, h, argb, pitch};
     if (!shared_->alive || !ClipBlock(block, width_, height_)) return;
     std::vector<uint32_t> texels = ToTexels(format_, block);
+    if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
     const GLFunctions& gl = shared_->gl;
     gl.BindTexture(GL_TEXTURE_2D, name_);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -1,31 +1,24 @@
-// A vertex buffer of the OpenGL device: one vertex array and one buffer object, laid out for the
-// game's vertices (position, ARGB colour, and texture coordinates when the stride holds them).
+// A vertex buffer of the OpenGL device: its size and stride. The device streams the vertices of
+// its quads through a buffer of its own, so this one holds no OpenGL object.
 #pragma once
 
 #include <memory>
 
-#include "platform/GLShared.h"
+#include "platform/Graphics.h"
 
 namespace platform {
 
 class GLVertexBuffer : public VertexBuffer {
 public:
-    // Null when the buffer cannot be made.
-    static std::unique_ptr<GLVertexBuffer> Create(std::shared_ptr<GLShared> shared, int bytes, int stride);
-    ~GLVertexBuffer() override;
+    // Null when the size or stride cannot hold the game's quads.
+    static std::unique_ptr<GLVertexBuffer> Create(int bytes, int stride);
 
     int Size() const override { return size_; }
     int Stride() const override { return stride_; }
 
-    // Refills the buffer with four vertices and draws them as a triangle fan.
-    void DrawFan(const void* vertices);
-
 private:
-    GLVertexBuffer(std::shared_ptr<GLShared> shared, int size, int stride);
+    GLVertexBuffer(int size, int stride) : size_(size), stride_(stride) {}
 
-    std::shared_ptr<GLShared> shared_;
-    GLuint vertexArray_ = 0;
-    GLuint buffer_ = 0;
     int size_;
     int stride_;
 };

@@ -166,6 +166,61 @@ TEST_F(GLDeviceTest, SixteenBitTexturesKeepTheirPrecision) {
     EXPECT_NEAR(static_cast<int>(Pixel(310, 300) & 0xFF), 0x88, 1);
 }
 
+// Quads queued together must give the picture of quads drawn one at a time: a read-back after
+// each quad draws everything queued so far. Half-transparent quads overlap, the filter switches
+// every quad, the blend and texture every few, and a texture is refilled and another released
+// while quads drawn with them may still wait.
+TEST_F(GLDeviceTest, QueuedQuadsGiveThePictureOfQuadsDrawnOneByOne) {
+    const std::vector<uint32_t> checkTexels = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+    auto checks = MakeTexture(PixelFormat::A8R8G8B8, checkTexels);
+    auto fades = MakeTexture(PixelFormat::A8R8G8B8, {0x20FFFF00u, 0xFF00FFFFu, 0xC0FF00FFu, 0x60808080u});
+    const std::vector<uint32_t> refill = {0xFF102030u, 0x80F0E0D0u, 0xFF00FF00u, 0x40FFFFFFu};
+    auto drawAll = [&](bool drawEachAtOnce, bool filterEach) {
+        std::vector<uint32_t> drawn;
+        int w = 0, h = 0;
+        auto done = [&] {
+            if (drawEachAtOnce) device->ReadBack(drawn, w, h);
+        };
+        checks->Fill(0, 0, 2, 2, checkTexels.data(), 2);
+        device->Clear(0xFF406080u);
+        device->BeginScene();
+        for (int i = 0; i < 12; ++i) {
+            device->SetFilter(filterEach && i % 2 == 1 ? Filter::Bilinear : Filter::Point);
+            device->SetBlend(i / 3 == 2 ? BlendMode::Glow : BlendMode::Normal);
+            float x[4], y[4];
+            Corners(100 + 7 * i, 100 + 4 * i, 16, 16, x, y);
+            const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+            SpriteVertex quad[4];
+            for (int c = 0; c < 4; ++c) quad[c] = {x[c], y[c], 1.0f, 0xC0FFFFFFu - 0x00101010u * i, u[c], v[c]};
+            device->SetTexture(i % 4 < 2 ? checks.get() : fades.get());
+            device->DrawQuad(*sprites, quad);
+            done();
+            if (i == 5) {
+                DrawColor(120, 110, 30, 20, 0x80FF8000u);
+                done();
+            }
+            if (i == 8) checks->Fill(0, 0, 2, 2, refill.data(), 2);
+        }
+        auto passing = MakeTexture(PixelFormat::A8R8G8B8, {0xFFFFFFFFu, 0x80000000u, 0xFF00FF00u, 0xFFFF00FFu});
+        DrawTexture(*passing, 150, 120);
+        done();
+        passing.reset();
+        device->SetTexture(nullptr);
+        device->SetFilter(Filter::Point);
+        device->SetBlend(BlendMode::Normal);
+        ReadBack();
+        return pixels;
+    };
+    const std::vector<uint32_t> oneByOne = drawAll(true, true);
+    const std::vector<uint32_t> pointOnly = drawAll(false, false);
+    const std::vector<uint32_t> queued = drawAll(false, true);
+    ASSERT_EQ(queued.size(), oneByOne.size());
+    int differing = 0;
+    for (size_t i = 0; i < queued.size(); ++i) differing += queued[i] != oneByOne[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(queued, pointOnly);  // the bilinear quads did filter
+}
+
 TEST_F(GLDeviceTest, TheSystemFontDrawsTheFrameRateFromItsTopLeftCorner) {
     auto font = device->CreateSystemFont();
     ASSERT_NE(font, nullptr);
