@@ -4,21 +4,18 @@
 #include "engine/Input.h"
 #include "engine/Sound.h"
 #include "engine/Timer.h"
+#include "platform/KeyCodes.h"
 
 namespace {
-
-constexpr uint32_t kVkPause = 0x13;
-constexpr uint32_t kVkHome = 0x24;
-constexpr uint32_t kVkInsert = 0x2D;
 
 uint32_t LowWord(uint32_t value) { return value & 0xFFFF; }
 uint32_t HighWord(uint32_t value) { return value >> 16; }
 
 void OnDebugKey(uint32_t vk) {
-    switch (vk) {
-        case kVkPause: g_GamePaused = !g_GamePaused; break;
-        case kVkHome: g_SlowGameTime = !g_SlowGameTime; break;
-        case kVkInsert: g_SlowInterfaceTime = !g_SlowInterfaceTime; break;
+    switch (static_cast<int>(vk)) {
+        case platform::kVkPause: g_GamePaused = !g_GamePaused; break;
+        case platform::kVkHome: g_SlowGameTime = !g_SlowGameTime; break;
+        case platform::kVkInsert: g_SlowInterfaceTime = !g_SlowInterfaceTime; break;
         default: break;
     }
 }

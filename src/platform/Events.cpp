@@ -7,13 +7,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kVkBack = 0x08;
-constexpr int kVkTab = 0x09;
-constexpr int kVkReturn = 0x0D;
-constexpr int kVkEscape = 0x1B;
-constexpr int kVkMenu = 0x12;  // Alt
-constexpr int kVkF10 = 0x79;
-
 WindowProc g_WindowProc = nullptr;
 bool g_QuitPosted = false;
 bool g_HaveActivation = false;
