@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes the character sheets of the default data set: the hero, the three chasing monsters
+and the two walking monsters, each drawn from a small rig (tools/chargen/*_parts.py) posed
+frame by frame.
+
+    python3 tools/chargen/chargen.py            rewrites content/art/characters/**.svg, the
+                                                characters' block of content/art/pictures.list
+                                                and their INI files in content/files/Data/Config
+    python3 tools/chargen/chargen.py --contact <previews>
+                                                writes contact sheets (SVG and a pictures.list)
+                                                into the folder of the previews qm_genart
+                                                rendered: every frame enlarged, beside the hero
+
+The output is the same bytes every run (no clock, no randomness)."""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import hero  # noqa: E402
+import monsters  # noqa: E402
+import walkers  # noqa: E402
+from sheets import FRAME, SHEET_WIDTH, IN_LINE  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+ART = os.path.join(ROOT, "content", "art")
+CONFIG = os.path.join(ROOT, "content", "files", "Data", "Config")
+BLOCK_TITLE = "# characters: the hero, the chasing monsters and the walking monsters (tools/chargen)"
+
+
+def characters():
+    return [hero.character()] + monsters.characters() + walkers.characters()
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8", newline="") as f:
+            old = f.read()
+    if old != text:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
+def picture_lines(chars):
+    lines = [BLOCK_TITLE]
+    for c in chars:
+        lines.append("#   %s" % c.title.lower())
+        for s in c.sheets:
+            src = "%s/%s.svg" % (c.folder, os.path.splitext(os.path.basename(s.picture))[0])
+            lines.append("%-42s %s" % (src, s.picture))
+    return lines
+
+
+def update_picture_list(chars):
+    path = os.path.join(ART, "pictures.list")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    if BLOCK_TITLE in lines:
+        start = lines.index(BLOCK_TITLE)
+        end = start
+        while end < len(lines) and lines[end].strip():
+            end += 1
+        lines[start:end] = picture_lines(chars)
+    else:
+        if lines and lines[-1].strip():
+            lines.append("")
+        lines += picture_lines(chars)
+    write(path, "\n".join(lines) + "\n")
+
+
+def write_ini(file_name, sections, chars):
+    out = []
+    for header, section, body in sections:
+        out += ["; " + line for line in header]
+        out.append("[%s]" % section)
+        out += body
+        out.append("")
+    write(os.path.join(CONFIG, file_name), "\n".join(out))
+
+
+def generate():
+    chars = characters()
+    for c in chars:
+        for s in c.sheets:
+            base = os.path.splitext(os.path.basename(s.picture))[0]
+            write(os.path.join(ART, c.folder, base + ".svg"),
+                  s.svg("%s, %s (%s)" % (c.title, s.name, s.picture), c.defs))
+        if c.ini:
+            write_ini(c.ini[0], c.ini[1], chars)
+    update_picture_list(chars)
+
+
+def contact(previews):
+    """One contact sheet per character, written beside the previews qm_genart rendered (its
+    pictures may come only from its own folder): every frame enlarged, the foot line marked,
+    the hero's standing frame at the start of each row."""
+    zoom, per_row, gap = 2.5, 9, 4
+    cell = int(FRAME * zoom)
+    listing = []
+    chars = characters()
+    hero_height = next(s.height() for s in chars[0].sheets if s.name == "Stand_Ground")
+    groups = []
+    for c in chars:
+        for k in range(0, len(c.sheets), 3):
+            groups.append(("%s-%d" % (os.path.basename(c.folder), k // 3), c.sheets[k:k + 3]))
+    for name, group in groups:
+        rows = []
+        y = 4
+        for s in group:
+            png = s.picture.replace("/", "_") + ".png"
+            rows.append('<text x="4" y="%d" font-family="DejaVu Sans" font-size="14" fill="#fff">%s: %d frames at %s</text>'
+                        % (y + 13, s.name, len(s.frames), s.speed))
+            y += 18
+            items = [("Data_Game_Hero_Stand_Ground.dds.png", 0, SHEET_WIDTH, hero_height, "#4b5560")]
+            items += [(png, i, SHEET_WIDTH, s.height(), "#6a7078") for i in range(len(s.frames))]
+            for k, (ref, i, w, h, shade) in enumerate(items):
+                if k and k % per_row == 0:
+                    y += cell + gap
+                x = 4 + (k % per_row) * (cell + gap)
+                col, row = i % IN_LINE, i // IN_LINE
+                rows.append('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (x, y, cell, cell, shade))
+                rows.append('<path d="M%d %d h%d" stroke="#9fe37a" stroke-width="1"/>' % (x, y + int(52 * zoom), cell))
+                rows.append('<svg x="%d" y="%d" width="%d" height="%d" viewBox="%d %d %d %d">'
+                            '<image xlink:href="%s" width="%d" height="%d" preserveAspectRatio="none"/></svg>'
+                            % (x, y, cell, cell, col * FRAME, row * FRAME, FRAME, FRAME, ref, w, h))
+            y += cell + 10
+        width = 4 + per_row * (cell + gap)
+        text = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                'width="%d" height="%d"><rect width="100%%" height="100%%" fill="#30343a"/>%s</svg>\n'
+                % (width, y, "".join(rows)))
+        name = "contact-" + name
+        write(os.path.join(previews, name + ".svg"), text)
+        listing.append("%s.svg %s.tga" % (name, name))
+    write(os.path.join(previews, "pictures.list"), "\n".join(listing) + "\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--contact":
+        contact(os.path.abspath(sys.argv[2]))
+    elif len(sys.argv) == 1:
+        generate()
+    else:
+        sys.exit(__doc__)

@@ -1,0 +1,5 @@
+"""The chasing monsters."""
+
+
+def characters():
+    return []

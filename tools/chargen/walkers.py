@@ -1,0 +1,5 @@
+"""The walking monsters."""
+
+
+def characters():
+    return []
