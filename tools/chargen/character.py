@@ -23,6 +23,7 @@ class Character:
         self.defs = defs
         self.sheets = sheets
         self.ini = ini
+        self.extra_ini = []  # further (file name, sections) pairs written with this character
 
 
 def frame(rig=(), under=(), over=(), scale=RIG_SCALE, at=(0.0, 0.0), rot=0.0, sx=1.0, sy=1.0,

@@ -74,7 +74,7 @@ def update_picture_list(chars):
     write(path, "\n".join(lines) + "\n")
 
 
-def write_ini(file_name, sections, chars):
+def write_ini(file_name, sections):
     out = []
     for header, section, body in sections:
         out += ["; " + line for line in header]
@@ -91,8 +91,8 @@ def generate():
             base = os.path.splitext(os.path.basename(s.picture))[0]
             write(os.path.join(ART, c.folder, base + ".svg"),
                   s.svg("%s, %s (%s)" % (c.title, s.name, s.picture), c.defs))
-        if c.ini:
-            write_ini(c.ini[0], c.ini[1], chars)
+        for ini in ([c.ini] if c.ini else []) + c.extra_ini:
+            write_ini(*ini)
     update_picture_list(chars)
 
 

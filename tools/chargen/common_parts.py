@@ -7,25 +7,33 @@ from svgout import INK, circle, path, use, num
 WHITE_STEPS = (15, 30, 45, 60, 75, 90, 100)
 
 
-def _white_filter(percent):
+# Tints: a picture drawn through one is pulled toward the tint's colour by the step's percentage.
+TINTS = {"white": (1.0, 1.0, 1.0), "frost": (0.78, 0.9, 1.0), "heat": (1.0, 0.55, 0.12)}
+
+
+def _tint_filter(name, percent):
     t = percent / 100.0
     k = num(1 - t)
-    v = num(t)
-    return ('<filter id="white%d" x="-20%%" y="-20%%" width="140%%" height="140%%" color-interpolation-filters="sRGB">'
+    r, g, b = (num(c * t) for c in TINTS[name])
+    return ('<filter id="%s%d" x="-20%%" y="-20%%" width="140%%" height="140%%" color-interpolation-filters="sRGB">'
             '<feColorMatrix type="matrix" values="%s 0 0 0 %s  0 %s 0 0 %s  0 0 %s 0 %s  0 0 0 1 0"/></filter>'
-            % (percent, k, v, k, v, k, v))
+            % (name, percent, k, r, k, g, k, b))
 
 
-def white(amount):
-    """The id of the whitening filter nearest to amount (0..1), or None for none."""
+def tint(name, amount):
+    """The id of the tint filter nearest to amount (0..1), or None for none."""
     if amount < 0.07:
         return None
     best = min(WHITE_STEPS, key=lambda p: abs(p / 100.0 - amount))
-    return "white%d" % best
+    return "%s%d" % (name, best)
+
+
+def white(amount):
+    return tint("white", amount)
 
 
 def _defs():
-    d = {"white%d" % p: _white_filter(p) for p in WHITE_STEPS}
+    d = {"%s%d" % (n, p): _tint_filter(n, p) for n in TINTS for p in WHITE_STEPS}
     d.update([piece("glint", [
         path("M0 -8 Q1 -1 8 0 Q1 1 0 8 Q-1 1 -8 0 Q-1 -1 0 -8 Z", fill="#fff6c0"),
         circle((0, 0), 1.6, "#ffffff"),
