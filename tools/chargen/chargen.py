@@ -51,7 +51,7 @@ def picture_lines(chars):
         lines.append("#   %s" % c.title.lower())
         for s in c.sheets:
             src = "%s/%s.svg" % (c.folder, os.path.splitext(os.path.basename(s.picture))[0])
-            lines.append("%-42s %s" % (src, s.picture))
+            lines.append("%-42s %-46s dxt5" % (src, s.picture))
     return lines
 
 
