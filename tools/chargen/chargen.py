@@ -84,8 +84,27 @@ def write_ini(file_name, sections):
     write(os.path.join(CONFIG, file_name), "\n".join(out))
 
 
+# What the game's rules ask of the data (a sheet the game starts at a random frame needs two
+# frames; the world sets a teleport to frame 15; the dig hands over after DigFrame; the climb out
+# of a hole moves after jump_frame; a monster's appear overlay is tested at its count - 7).
+RULES = [
+    ("Teleport", lambda n: n == 15), ("Appear2", lambda n: n >= 7), ("Run", lambda n: n >= 1),
+    ("Dig_Ground", lambda n: n > hero.DIG_FRAME), ("Dig_Ladder", lambda n: n > hero.DIG_FRAME),
+    ("Dig_HBar", lambda n: n > hero.DIG_FRAME), ("Jump", lambda n: n > monsters.chasers.JUMP_FRAME),
+]
+
+
+def check(chars):
+    for c in chars:
+        for s in c.sheets:
+            for name, rule in RULES:
+                if s.name == name and not rule(s.last):
+                    sys.exit("%s %s: %d frames break the game's rules" % (c.title, s.name, len(s.frames)))
+
+
 def generate():
     chars = characters()
+    check(chars)
     for c in chars:
         for s in c.sheets:
             base = os.path.splitext(os.path.basename(s.picture))[0]
@@ -140,9 +159,76 @@ def contact(previews):
     write(os.path.join(previews, "pictures.list"), "\n".join(listing) + "\n")
 
 
+def _png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def scenes(previews):
+    """One scene per world, two times enlarged: the world's backgrounds, a floor of its bricks,
+    a ladder and a hand bar, with the hero, the world's chasing monster and its walker in their
+    postures, all at the size the game draws them."""
+    chars = {c.folder.split("/")[-1]: c for c in characters()}
+    worlds = [(1, "mummy", "stoneman"), (2, "cyclops", "stoneman2"), (3, "troll", "stoneman2")]
+    cols, rows, zoom = 14, 6, 2
+    listing = []
+
+    def img(name, x, y, w=None, h=None):
+        if w is None:
+            w, h = _png_size(os.path.join(previews, name))
+        return '<image xlink:href="%s" x="%s" y="%s" width="%d" height="%d"/>' % (name, x, y, w, h)
+
+    def tile(sheet_png, index, x, y):
+        return ('<svg x="%d" y="%d" width="40" height="40" viewBox="%d 0 40 40">%s</svg>'
+                % (x, y, index * 40, img(sheet_png, 0, 0)))
+
+    def sprite(char, sheet, index, x, feet, mirror=False, centre_above=20):
+        s = next(s for s in chars[char].sheets if s.name == sheet)
+        png = s.picture.replace("/", "_") + ".png"
+        col, row = index % IN_LINE, index // IN_LINE
+        left, top = x - FRAME // 2, feet - centre_above - FRAME // 2
+        inner = ('<svg x="0" y="0" width="%d" height="%d" viewBox="%d %d %d %d">%s</svg>'
+                 % (FRAME, FRAME, col * FRAME, row * FRAME, FRAME, FRAME, img(png, 0, 0, SHEET_WIDTH, s.height())))
+        t = "translate(%d %d)" % (left, top) + (" translate(%d 0) scale(-1 1)" % FRAME if mirror else "")
+        return '<g transform="%s">%s</g>' % (t, inner)
+
+    for world, chaser, walker in worlds:
+        w = "Data_Game_Worlds_%d_" % world
+        parts = [img(w + "BackGround_BackGround1.dds.png", 0, 0), img(w + "BackGround_BackGround2.dds.png", 0, 0)]
+        for c in range(cols):
+            parts.append(tile(w + "Blocks_Block.tga.png", 13, c * 40, 4 * 40))
+            parts.append(tile(w + "Blocks_Block.tga.png", 11, c * 40, 5 * 40))
+        for r in (1, 2, 3):
+            parts.append(img(w + "Blocks_Ladder.tga.png", 11 * 40, r * 40, 40, 40))
+        parts.append(img(w + "Blocks_Ladder_Knob.tga.png", 11 * 40, 40 - 20))
+        for c in range(2, 8):
+            parts.append(img(w + "Blocks_HBar.tga.png", c * 40, 40, 40, 40))
+        parts.append(img(w + "Blocks_HBar_Knob.dds.png", 2 * 40 - 6, 41))
+        parts.append(img(w + "Blocks_HBar_Knob.dds.png", 7 * 40 + 30, 41))
+        parts += [
+            sprite("hero", "Stand_Ground", 0, 20, 160), sprite("hero", "Run", 2, 60, 160),
+            sprite(chaser, "Stand_Ground", 0, 140, 160, True), sprite(chaser, "Run", 3, 180, 160, True),
+            sprite(walker, "Run", 0, 260, 160), sprite(walker, "Turn", 3, 300, 160),
+            sprite("hero", "Dig_Ground", 3, 340, 160), sprite(chaser, "Trapped", 1, 500, 160, centre_above=32),
+            sprite("hero", "Stand_HBar", 0, 100, 80), sprite(chaser, "Stand_HBar", 0, 180, 80),
+            sprite(chaser, "Scramble", 2, 260, 80),
+            sprite("hero", "ClimbUp", 1, 460, 80), sprite(chaser, "ClimbUp", 4, 460, 160),
+            sprite(chaser, "Fall", 1, 380, 100), sprite(walker, "Death", 2, 540, 60),
+        ]
+        text = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" height="%d">'
+                '<g transform="scale(%d)">%s</g></svg>\n' % (cols * 40 * zoom, rows * 40 * zoom, zoom, "".join(parts)))
+        name = "scene-world%d" % world
+        write(os.path.join(previews, name + ".svg"), text)
+        listing.append("%s.svg %s.tga" % (name, name))
+    with open(os.path.join(previews, "pictures.list"), "a", encoding="utf-8") as f:
+        f.write("\n".join(listing) + "\n")
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--contact":
         contact(os.path.abspath(sys.argv[2]))
+        scenes(os.path.abspath(sys.argv[2]))
     elif len(sys.argv) == 1:
         generate()
     else:

@@ -215,7 +215,7 @@ class TrollKit(Kit):
     hand_spread = 21.0
     bar_spread = 7.0
     ladder_pelvis = -26.0
-    size = 1.16
+    size = 1.22
 
     def side(self, pose):
         return draw_side(pose)
