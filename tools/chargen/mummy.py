@@ -197,7 +197,8 @@ def _breaking(k):
     spread = [0, 1.5, 3, 5, 7, 9, 10][step]
     fade = [1, 1, 1, 0.9, 0.6, 0.3, 0.0][step]
     if step in (1, 2):
-        out.append(path("M32 16 V52", stroke="#fff0a0", stroke_width=3 * step, opacity=0.5 / step))
+        out.append(path("M32 16 V51", stroke="#ffd84a", stroke_width=2 + 2 * step, opacity=0.8 - 0.25 * step,
+                        stroke_linecap="round"))
     for side, clip, pivot in ((-1, "half-left", (21, 52)), (1, "half-right", (43, 52))):
         if fade <= 0:
             continue
@@ -268,7 +269,7 @@ class MummyKit(Kit):
         for k in range(10):
             t = ease(max(0.0, (k - 4) / 5))
             pose = self.stand(0.0, "dark" if k < 3 else ("blink" if k == 3 else "open"))
-            folded = {"a": 8, "b": 135}
+            folded = {"a": 12, "b": 98}
             reach_b, reach_f = pose["arm_b"], pose["arm_f"]
             pose["arm_b"] = {"a": lerp(folded["a"], reach_b["a"], t), "b": lerp(folded["b"], reach_b["b"], t)}
             pose["arm_f"] = {"a": lerp(folded["a"] + 4, reach_f["a"], t), "b": lerp(folded["b"], reach_f["b"], t)}
