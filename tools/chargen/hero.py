@@ -174,7 +174,7 @@ def exit_():
             "pick": 60 if arm > 90 else 30, "scarf": -40 if lift else 0,
         }
         frames.append(frame(draw_side(pose)))
-    # Turned round, he walks into the exit, smaller and fainter with every step.
+    # Turned round, he walks into the light of the exit, smaller and fainter with every step.
     steps = 9
     for k in range(steps):
         t = k / (steps - 1)
@@ -189,7 +189,8 @@ def exit_():
         }
         size = lerp(1.0, 0.5, t)
         over = [glint((32 + 12 * math.cos(k * 1.7), 30 - 10 * math.sin(k * 2.3)), 0.5 + 0.3 * (k % 2), 1 - t)] if k else []
-        frames.append(frame(draw_back(pose), sx=size, sy=size, at=(0, -10 * t), opacity=1.0 - t * t, over=over))
+        frames.append(frame(draw_back(pose), sx=size, sy=size, at=(0, -10 * t), opacity=1.0 - t * t,
+                            filt=white(0.8 * t), over=over))
     return frames
 
 
