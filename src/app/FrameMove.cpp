@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/AppState.h"
+#include "data/Settings.h"
+#include "game/GameState.h"
 #include "app/LoadingScreen.h"
 #include "data/GameData.h"
 #include "engine/GraphicsDevice.h"
