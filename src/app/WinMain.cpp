@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/GameFrame.h"
 #include "app/AppState.h"
 #include "data/Settings.h"
 #include "game/GameState.h"
@@ -63,6 +64,7 @@ int WinMain() {
 
     RunMessageLoop(platform::SdlEvents());
 
+    ReleaseGame();
     g_Input.FreeDirectInput();
     g_GraphicsDevice.Cleanup();
     CloseLog();

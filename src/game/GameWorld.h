@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,15 +45,39 @@ public:
     // The end of a game; a second call does nothing.
     void Release();
 
+    // Empties the level's side lists and loads or releases the monster sets the level needs.
     void ResetLevelState();
+    // Makes the level's objects from the grids, row by row.
     void CreateObjects();
-    void FreeLevelLists();
+    // The cheat words typed since the last frame.
     void CheckCheats();
-    // One sub-step of g_StepTime.
+    // One sub-step of g_StepTime, its operations in their fixed order.
     void Step();
 
-    // The per-step rules.
+    // The operations of a sub-step.
+    void UpdateHeroDeath();
+    void UpdateHero();
     void UpdateCamera();
+    void UpdateMonsters();
+    void UpdateMonsterDeaths();
+    void UpdateGems();
+    void UpdateExits();
+    void UpdateTeleports();
+    void UpdatePointers();
+    void UpdateBonuses();
+    void UpdateItems();
+    void UpdateFakeHeroes();
+    void UpdateTraps();
+    void UpdateBombs();
+    void UpdateHiddenLadders();
+    void UpdateMessages();
+    void UpdateEffects();
+
+    // Destroys the death pieces and every object of every list, in a fixed order.
+    void DestroyLevelObjects();
+
+    // Shows the loading screen at a step of the new game's loading (set by the frame tick).
+    std::function<void(int)> loadingStep;
 
     std::unique_ptr<GameResources> resources;
     std::unique_ptr<Hero> hero;
