@@ -140,7 +140,7 @@ TEST_F(GameWorldTest, TheFadeIsABlackOverlayOverTheWholeScreen) {
             continue;
         }
         ASSERT_EQ(Draws().size(), 1u) << fade;
-        EXPECT_EQ(Draws()[0].vertices[0].colour, static_cast<uint32_t>(alpha) << 24) << fade;
+        EXPECT_EQ(Draws()[0].vertices[0].color, static_cast<uint32_t>(alpha) << 24) << fade;
     }
 }
 
