@@ -424,9 +424,9 @@ def bomb_field(index):
                     f'fill="#ffffff" fill-opacity="{num(sheen)}"/>'
                     for dx, dy in BLAST_CELLS if abs(dx) + abs(dy) == reach]
         if flash:
-            out.append(soft_glow(defs, 46 + 30 * index, flash, colour="#e6f8ff"))
-            out.append(f'<circle r="{num(14 + 6 * index)}" fill="#ffffff" fill-opacity="{num(flash * 0.9)}"/>')
-            spikes = " ".join(points_path([polar(10, a - 0.25), polar(46 + 16 * index, a),
+            out.append(soft_glow(defs, 62 + 24 * index, flash, colour="#e6f8ff"))
+            out.append(f'<circle r="{num(18 + 6 * index)}" fill="#ffffff" fill-opacity="{num(flash * 0.9)}"/>')
+            spikes = " ".join(points_path([polar(12, a - 0.25), polar(56 + 14 * index, a),
                                            polar(10, a + 0.25)])
                               for a in (k * math.pi / 4 + math.pi / 8 for k in range(8)))
             out.append(f'<path d="{spikes}" fill="#ffffff" fill-opacity="{num(flash * 0.85)}"/>')
