@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LevelGrids.h"
+#include "game/Occupancy.h"
 #include "platform/Random.h"
 
 GameWorld g_GameWorld;
@@ -174,10 +175,12 @@ void GameWorld::UpdateHeroDeath() {
 }
 
 void GameWorld::UpdateHero() {
+    MarkMonsters(monsters);
     if (!hero) return;
     hero->Update();
     g_DrawPass = 0;
     hero->Render();
+    MarkHero(*hero);
 }
 
 void GameWorld::UpdateMonsters() { StepObjects(monsters); }
