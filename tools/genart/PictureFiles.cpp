@@ -1,5 +1,7 @@
 #include "PictureFiles.h"
 
+#include "BlockCompression.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -29,23 +31,33 @@ void AppendBgra(const Picture& picture, std::vector<uint8_t>& out) {
     }
 }
 
-void EncodeDds(const Picture& picture, std::vector<uint8_t>& out) {
+void EncodeDds(const Picture& picture, Compression compression, std::vector<uint8_t>& out) {
     out.assign(128, 0);
     out[0] = 'D', out[1] = 'D', out[2] = 'S', out[3] = ' ';
-    PutU32(out, 4, 124);         // header size
-    PutU32(out, 8, 0x0000100F);  // caps, height, width, pitch, pixel format
+    PutU32(out, 4, 124);  // header size
     PutU32(out, 12, static_cast<uint32_t>(picture.height));
     PutU32(out, 16, static_cast<uint32_t>(picture.width));
-    PutU32(out, 20, static_cast<uint32_t>(picture.width) * 4);  // pitch
-    PutU32(out, 76, 32);    // pixel format size
-    PutU32(out, 80, 0x41);  // RGB with alpha
-    PutU32(out, 88, 32);    // bits per pixel
-    PutU32(out, 92, 0x00FF0000);
-    PutU32(out, 96, 0x0000FF00);
-    PutU32(out, 100, 0x000000FF);
-    PutU32(out, 104, 0xFF000000);
+    PutU32(out, 76, 32);       // pixel format size
     PutU32(out, 108, 0x1000);  // a texture
-    AppendBgra(picture, out);
+    if (compression == Compression::None) {
+        PutU32(out, 8, 0x0000100F);                                 // caps, height, width, pitch, pixel format
+        PutU32(out, 20, static_cast<uint32_t>(picture.width) * 4);  // pitch
+        PutU32(out, 80, 0x41);                                      // RGB with alpha
+        PutU32(out, 88, 32);                                        // bits per pixel
+        PutU32(out, 92, 0x00FF0000);
+        PutU32(out, 96, 0x0000FF00);
+        PutU32(out, 100, 0x000000FF);
+        PutU32(out, 104, 0xFF000000);
+        AppendBgra(picture, out);
+        return;
+    }
+    const bool dxt1 = compression == Compression::Dxt1;
+    std::vector<uint8_t> blocks = dxt1 ? CompressDxt1(picture) : CompressDxt5(picture);
+    PutU32(out, 8, 0x00081007);  // caps, height, width, pixel format, linear size
+    PutU32(out, 20, static_cast<uint32_t>(blocks.size()));
+    PutU32(out, 80, 0x4);  // a four-character code
+    out[84] = 'D', out[85] = 'X', out[86] = 'T', out[87] = dxt1 ? '1' : '5';
+    out.insert(out.end(), blocks.begin(), blocks.end());
 }
 
 void EncodeTga(const Picture& picture, std::vector<uint8_t>& out) {
@@ -60,14 +72,14 @@ void EncodeTga(const Picture& picture, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-bool EncodePicture(const Picture& picture, const fs::path& path, std::vector<uint8_t>& out) {
+bool EncodePicture(const Picture& picture, const fs::path& path, std::vector<uint8_t>& out, Compression compression) {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (ext == ".dds") {
-        EncodeDds(picture, out);
+        EncodeDds(picture, compression, out);
         return true;
     }
-    if (ext == ".tga" && picture.width <= 0xFFFF && picture.height <= 0xFFFF) {
+    if (ext == ".tga" && compression == Compression::None && picture.width <= 0xFFFF && picture.height <= 0xFFFF) {
         EncodeTga(picture, out);
         return true;
     }

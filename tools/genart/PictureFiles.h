@@ -1,6 +1,7 @@
 // The picture files the game reads, written from straight-alpha ARGB pixels (0xAARRGGBB, top row
-// first): uncompressed 32-bit DDS (A8R8G8B8) and uncompressed 32-bit TGA with its origin at the
-// top left. Both are the plainest form of their format, so any common reader shows them alike.
+// first): DDS, uncompressed 32-bit (A8R8G8B8) or block-compressed (DXT1, DXT5), and uncompressed
+// 32-bit TGA with its origin at the top left. Each is the plainest form of its format, so any
+// common reader shows them alike.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,12 @@ struct Picture {
     std::vector<uint32_t> argb;
 };
 
+enum class Compression { None, Dxt1, Dxt5 };
+
 // The file's bytes; the format follows the extension of `path` (".dds" or ".tga", any case).
-// False for any other extension.
-bool EncodePicture(const Picture& picture, const std::filesystem::path& path, std::vector<uint8_t>& out);
+// False for any other extension, and for a compressed TGA.
+bool EncodePicture(const Picture& picture, const std::filesystem::path& path, std::vector<uint8_t>& out,
+                   Compression compression = Compression::None);
 
 // Writes the bytes unless the file already holds them (an unchanged picture keeps its file time).
 // Creates the folders on the way. False when the file cannot be written.

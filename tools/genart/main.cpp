@@ -4,7 +4,8 @@
 //
 // "<art folder>/pictures.list" names one picture a line: the drawing (a path below the art
 // folder, optionally followed by "#id" to render only that element in its place) and the
-// picture's path below the game folder, whose extension picks the format (".dds" or ".tga").
+// picture's path below the game folder, whose extension picks the format (".dds" or ".tga"),
+// and for a DDS optionally "dxt1" (opaque or 1-bit alpha) or "dxt5" (soft alpha) to compress it.
 // Blank lines and lines starting with '#' are skipped. With --preview every picture is also
 // written as a PNG into that folder. The output is the same bytes every run.
 #include <atomic>
@@ -29,6 +30,7 @@ struct Job {
     std::string drawing;  // below the art folder
     std::string element;  // empty: the whole drawing
     std::string picture;  // below the game folder
+    Compression compression = Compression::None;
 };
 
 bool ReadList(const fs::path& file, std::vector<Job>& jobs) {
@@ -41,11 +43,17 @@ bool ReadList(const fs::path& file, std::vector<Job>& jobs) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         std::istringstream words(line);
-        Job job{number, {}, {}, {}};
-        std::string source, extra;
+        Job job{number, {}, {}, {}, Compression::None};
+        std::string source, compression, extra;
         if (!(words >> source) || source[0] == '#') continue;
-        if (!(words >> job.picture) || (words >> extra)) {
-            std::fprintf(stderr, "%s:%d: expected \"drawing[#id] picture\"\n", file.c_str(), number);
+        bool read = static_cast<bool>(words >> job.picture);
+        if (read && (words >> compression)) {
+            if (compression == "dxt1") job.compression = Compression::Dxt1;
+            else if (compression == "dxt5") job.compression = Compression::Dxt5;
+            else read = false;
+        }
+        if (!read || (words >> extra)) {
+            std::fprintf(stderr, "%s:%d: expected \"drawing[#id] picture [dxt1|dxt5]\"\n", file.c_str(), number);
             return false;
         }
         size_t hash = source.find('#');
@@ -87,8 +95,8 @@ int main(int argc, char** argv) {
             std::string error;
             if (!RenderSvg((art / job.drawing).string(), job.element, picture, error))
                 error = job.drawing + ": " + error;
-            else if (!EncodePicture(picture, job.picture, bytes))
-                error = job.picture + ": the picture must be .dds or .tga";
+            else if (!EncodePicture(picture, job.picture, bytes, job.compression))
+                error = job.picture + ": the picture must be .dds, or an uncompressed .tga";
             else if (!WriteIfChanged(game / job.picture, bytes))
                 error = "cannot write " + (game / job.picture).string();
             else if (!preview.empty() && !WritePreviewPng(picture, (preview / PreviewName(job.picture)).string()))
