@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "game/CellCodes.h"
 #include "game/GameObject.h"
@@ -46,7 +47,7 @@ inline void ClearGrids() {
 
 // Paints the map into the three level grids (as the frame tick copies a level in), its first
 // character at (column, row); cells the map does not cover keep what they hold.
-inline void PaintLevel(int column, int row, std::initializer_list<std::string_view> map) {
+inline void PaintLevel(int column, int row, const std::vector<std::string_view>& map) {
     int r = row;
     for (std::string_view line : map) {
         for (size_t i = 0; i < line.size(); ++i) {
