@@ -40,7 +40,6 @@ inline void ClearGrids() {
     for (CountGrid* grid : {&g_HoleDepth, &g_CollideList, &g_StonemanList}) grid->fill(0);
     g_BonusPoints.clear();
     g_FreeCells.clear();
-    g_PendingRespawns.clear();
     ClearLevelLists();
     g_BoundsMinCol = g_BoundsMaxCol = g_BoundsMinRow = g_BoundsMaxRow = 0;
 }
