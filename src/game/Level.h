@@ -24,6 +24,9 @@ struct IceGlint {
 constexpr int kTileVariants = 16;
 constexpr int kCloudLayers = 3;
 
+// Worlds 0 and 1 have a sky with clouds.
+constexpr bool WorldHasClouds(int world) { return world == 0 || world == 1; }
+
 class Level : public GameObject {
 public:
     Level();

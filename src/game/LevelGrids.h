@@ -38,6 +38,13 @@ extern CountGrid g_StonemanList;
 extern CodeGrid g_HeroCells;
 extern CodeGrid g_GemCells;
 
+// Visits every cell in reading order: rows from the top, each from the left.
+template <typename Visit>
+void ForEachCell(Visit visit) {
+    for (int row = 0; row < kGridRows; ++row)
+        for (int column = 0; column < kGridColumns; ++column) visit(column, row);
+}
+
 template <typename Grid, typename Value>
 void PutCell(Grid& grid, int column, int row, Value value) {
     if (InsideGrid(column, row)) grid[GridIndex(column, row)] = static_cast<typename Grid::value_type>(value);
