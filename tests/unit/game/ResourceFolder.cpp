@@ -104,29 +104,27 @@ ResourceFolder::ResourceFolder() {
     m_Pictures[DiskPath("Data\\Game\\Interface\\MessageFont.dds")] = "Data\\Game\\Interface\\MessageFont.dds";
 }
 
-std::vector<std::pair<std::string, std::string>>& ResourceFolder::Keys(const std::string& ini,
-                                                                       const std::string& section) {
+ResourceFolder::Section& ResourceFolder::Find(const std::string& ini, const std::string& section) {
     std::vector<Section>& sections = m_Files[DiskPath(ini)];
     for (Section& s : sections)
-        if (SameName(s.name, section)) return s.keys;
-    return sections.emplace_back(Section{section, {}}).keys;
+        if (SameName(s.name, section)) return s;
+    return sections.emplace_back(Section{section, {}, {}});
 }
 
 void ResourceFolder::Put(const std::string& ini, const std::string& section, const std::string& key,
                          const std::string& value) {
-    auto& keys = Keys(ini, section);
-    for (const auto& [name, text] : keys)
-        if (SameName(name, key)) return;
-    keys.emplace_back(key, value);
+    Section& s = Find(ini, section);
+    if (s.lowerKeys.insert(Lower(key)).second) s.keys.emplace_back(key, value);
 }
 
 void ResourceFolder::Set(const std::string& ini, const std::string& section, const std::string& key,
                          const std::string& value) {
     ASSERT_TRUE(m_Files.count(DiskPath(ini))) << ini;
-    auto& keys = Keys(ini, section);
-    auto found = std::find_if(keys.begin(), keys.end(), [&](const auto& pair) { return SameName(pair.first, key); });
-    if (found != keys.end()) keys.erase(found);
-    if (!value.empty()) keys.emplace_back(key, value);
+    Section& s = Find(ini, section);
+    auto found = std::find_if(s.keys.begin(), s.keys.end(), [&](const auto& pair) { return SameName(pair.first, key); });
+    if (found != s.keys.end()) s.keys.erase(found);
+    s.lowerKeys.erase(Lower(key));
+    if (!value.empty()) Put(ini, section, key, value);
 }
 
 void ResourceFolder::RemovePicture(const std::string& gamePath) {

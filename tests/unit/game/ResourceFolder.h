@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,8 +40,9 @@ private:
     struct Section {
         std::string name;  // as first spelled
         std::vector<std::pair<std::string, std::string>> keys;
+        std::set<std::string> lowerKeys;
     };
-    std::vector<std::pair<std::string, std::string>>& Keys(const std::string& ini, const std::string& section);
+    Section& Find(const std::string& ini, const std::string& section);
     void Put(const std::string& ini, const std::string& section, const std::string& key, const std::string& value);
 
     std::map<std::string, std::vector<Section>> m_Files;  // by lower-case path
