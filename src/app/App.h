@@ -7,6 +7,12 @@
 #include "engine/Result.h"
 #include "platform/Events.h"
 
+class GameData;
+
+// The store of packs, players and scores, made by the entry point before anything else; null
+// until then.
+extern GameData* g_GameData;
+
 // Runs the game from the working folder: 0 after a normal shut-down, 1 when the data are missing
 // or start-up failed.
 int WinMain();
@@ -16,5 +22,3 @@ HRESULT InitApp();
 void FrameMove();
 void WndProc(platform::Message message, uint32_t wParam);
 
-// The settings folder's "config.ini".
-std::string ConfigFile();

@@ -1,5 +1,8 @@
 #include "app/App.h"
+#include "app/GameFrame.h"
 #include "app/AppState.h"
+#include "data/Settings.h"
+#include "game/GameState.h"
 #include "app/LoadingScreen.h"
 #include "data/GameData.h"
 #include "engine/GraphicsDevice.h"
@@ -47,12 +50,6 @@ void MenuFrame() {
     g_Renderer.EndScene();
 }
 
-void GameFrame() {
-    g_Renderer.BeginScene();
-    if (g_ShowFPS) g_Renderer.DrawFPS(5, 5, kFpsColour);
-    g_Renderer.EndScene();
-}
-
 }  // namespace
 
 void FrameMove() {
@@ -65,14 +62,19 @@ void FrameMove() {
     // 3. Frame times.
     g_Timer.Update();
 
-    // 4. Screen shakes.
+    // 4. This frame's answers of the game data, and the screen shakes.
+    if (g_GameData) {
+        g_LastLevel = g_GameData->IsLastLevel();
+        g_IsFirstPack = g_GameData->IsFirstPack();
+        g_EasyGame = g_GameData->Difficulty == 0;
+    }
     g_Renderer.UpdateShakes();
     if (!pd3dDevice) return;
 
     // 5 and 6. The menu or the game.
     if (g_GameMode == 0)
         MenuFrame();
-    else
+    else if (g_GameData)
         GameFrame();
 
     // 7. One present in every mode.

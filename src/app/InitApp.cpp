@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "data/Settings.h"
+#include "game/GameState.h"
 #include "app/LoadingScreen.h"
 #include "app/LogoScreens.h"
 #include "data/GameData.h"
@@ -34,7 +36,6 @@ int ReadConfigInt(const char* key, int defaultValue) {
 
 }  // namespace
 
-std::string ConfigFile() { return g_SettingsFolder + "config.ini"; }
 
 HRESULT InitApp() {
     // 1. The log and its banner.

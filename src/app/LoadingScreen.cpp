@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "data/Settings.h"
+#include "game/GameState.h"
 #include "engine/SpriteRenderer.h"
 #include "game/GameState.h"
 #include "platform/IniFile.h"

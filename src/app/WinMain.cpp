@@ -1,5 +1,8 @@
 #include "app/App.h"
+#include "app/GameFrame.h"
 #include "app/AppState.h"
+#include "data/Settings.h"
+#include "game/GameState.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -61,6 +64,7 @@ int WinMain() {
 
     RunMessageLoop(platform::SdlEvents());
 
+    ReleaseGame();
     g_Input.FreeDirectInput();
     g_GraphicsDevice.Cleanup();
     CloseLog();

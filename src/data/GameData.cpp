@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
+#include "data/Settings.h"
 #include "engine/Sound.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
@@ -92,7 +92,6 @@ GameData::GameData() {
     RunMode = !runStr.empty();
     if (RunMode) {
         NormalPackPaths.push_back(runStr);
-        g_GameMode = 1;
     }
 
     ScanPacks("packs\\kids\\", EasyPackPaths);
@@ -100,8 +99,6 @@ GameData::GameData() {
     MusicTracks = ListMusicTracks();
     EasyPacks = LoadPacks(EasyPackPaths);
     NormalPacks = LoadPacks(NormalPackPaths);
-    // A "RunStr" pack without a level has nothing to play: the game starts in the menu.
-    if (RunMode && NormalPacks.front().empty()) g_GameMode = 0;
 
     Difficulty = 1;
     PackIndex = 0;

@@ -32,6 +32,8 @@ public:
     bool IsFirstPack() const { return !RunMode && PackIndex == 0; }
     // False without packs.
     bool IsLastPack() const;
+    // A "RunStr" start goes straight into play on its pack, unless the pack has no level.
+    bool StartsInGame() const { return RunMode && !NormalPacks.front().empty(); }
     // False when the current pack does not exist or is empty.
     bool IsLastLevel() const;
 

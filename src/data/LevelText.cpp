@@ -74,6 +74,13 @@ const Legend& ObjectLegend() {
     return legend;
 }
 
+}  // namespace
+
+int LevelCellCode(char symbol) { return LevelLegend().Code(symbol); }
+int ObjectCellCode(char symbol) { return ObjectLegend().Code(symbol); }
+
+namespace {
+
 std::string Shown(char symbol) {
     unsigned char c = static_cast<unsigned char>(symbol);
     if (c >= 0x21 && c < 0x7F) return std::string("'") + symbol + "'";

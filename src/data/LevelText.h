@@ -18,6 +18,11 @@
 // answer is false and `error` says "<file name>:<line>:<column>: <what is wrong>".
 bool CompileLevelText(const std::string& text, const std::string& fileName, LevelPack& pack, std::string& error);
 
+// The cell codes of one character of the level layer and of the object layer; -1 for a character
+// the legend does not have.
+int LevelCellCode(char symbol);
+int ObjectCellCode(char symbol);
+
 // The text of a pack: "world" lines and rows only, the levels separated by an empty line; the
 // reserved words of the records are not part of it. False, with the reason in `error`, for an
 // empty pack and for a level whose world or one of whose cells has no place in the text.

@@ -34,10 +34,13 @@ bool ReadImage(const std::string& path, platform::Image& image) {
     return platform::LoadImageFile(path, image);
 }
 
-bool InsideImage(const Rect& rect, const platform::Image& image) {
-    return rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
-           rect.right <= image.width && rect.bottom <= image.height;
+// The part of the rectangle that lies on the picture; empty when they do not meet.
+Rect Overlap(const Rect& rect, const platform::Image& image) {
+    return Rect{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, image.width),
+                std::min(rect.bottom, image.height)};
 }
+
+bool IsEmpty(const Rect& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 
 int TextureSide(int largerSide) {
     int side = 2;
@@ -62,15 +65,17 @@ HRESULT ResourceLoader::LoadTexture(Texture& texture, const std::string& path, c
     platform::Image image;
     if (!ReadImage(path, image)) return CantLoad(path);
     Rect rect = source ? *source : Rect{0, 0, image.width, image.height};
-    if (!InsideImage(rect, image)) return CantLoad(path);
+    Rect shown = Overlap(rect, image);
+    if (IsEmpty(rect) || IsEmpty(shown)) return CantLoad(path);
 
+    // A rectangle reaching past the picture keeps its size; what lies outside stays transparent.
     int width = rect.right - rect.left;
     int height = rect.bottom - rect.top;
     int side = TextureSide(std::max(width, height));
     std::unique_ptr<platform::DeviceTexture> made = pd3dDevice->CreateTexture(side, side, image.format);
     if (!made) return CantLoad(path);
-    made->Fill(0, 0, width, height, image.argb.data() + static_cast<size_t>(rect.top) * image.width + rect.left,
-               image.width);
+    made->Fill(shown.left - rect.left, shown.top - rect.top, shown.right - shown.left, shown.bottom - shown.top,
+               image.argb.data() + static_cast<size_t>(shown.top) * image.width + shown.left, image.width);
 
     texture.texture = TextureHandle::Adopt(std::move(made));
     texture.width = width;

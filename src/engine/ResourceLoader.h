@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "engine/GraphicsDevice.h"
+#include "engine/Rect.h"
 #include "engine/TextureHandle.h"
 
 // Set from "config.ini": every loaded picture's path goes to the log.
 extern int g_LoadingLog;
-
-// A rectangle in pixels: left and top inside, right and bottom just outside.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
 // One picture on a square texture of side G, the smallest power of two that is at least the
 // picture's larger side and at least 2. The picture lies in the texture's top-left corner; the
@@ -65,8 +58,9 @@ void ReleaseTextureStrip(TextureStrip& strip);
 class ResourceLoader : public GraphicsDevice {
 public:
     // Loads the picture, or only the part of it inside `source`, into `texture` (a texture held
-    // before is not freed). On failure "Can't load - " and the path is shown, the record stays as
-    // it was and the result is E_FAIL; a source rectangle that is empty, inverted or reaches
+    // before is not freed). A source rectangle reaching past the picture keeps its size, the part
+    // outside the picture transparent. On failure "Can't load - " and the path is shown, the record
+    // stays as it was and the result is E_FAIL; a source rectangle that is empty, inverted or wholly
     // outside the picture counts as a failure.
     HRESULT LoadTexture(Texture& texture, const std::string& path, const Rect* source = nullptr);
     // Appends the sheet's tiles to the strip; failures as LoadTexture.

@@ -166,7 +166,11 @@ void AdvanceFrame(AnimDesc& anim, double step, bool loop, bool forward) {
     } else {
         anim.Frame -= step;
         if (loop) {
-            if (length > 0.0 && anim.Frame < 0.0) anim.Frame = std::fmod(anim.Frame, length) + length;
+            if (length > 0.0 && anim.Frame < 0.0) {
+                anim.Frame = std::fmod(anim.Frame, length) + length;
+                // A whole number of turns back leaves fmod at -0, which would land one past the end.
+                if (anim.Frame >= length) anim.Frame = 0.0;
+            }
         } else if (anim.Frame < 0.0) {
             anim.Frame = 0.0;
         }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/GraphicsDevice.h"
+
 namespace {
 
 struct Slot {
@@ -50,9 +52,12 @@ void TextureHandle::Release() {
     if (Get() != nullptr) {
         TextureTable& table = Table();
         Slot& slot = table.slots[slot_];
-        slot.texture.reset();
         if (++slot.generation == 0) slot.generation = 1;
-        table.freeSlots.push_back(slot_);
+        // Without a device the texture is kept where it is (see the header), its slot with it.
+        if (pd3dDevice) {
+            slot.texture.reset();
+            table.freeSlots.push_back(slot_);
+        }
     }
     *this = TextureHandle{};
 }

@@ -5,7 +5,9 @@
 // nothing, even when the slot has been given to a newer texture since.
 //
 // The table is never torn down: textures that nobody released stay until the process ends, and no
-// device call runs in a static destructor.
+// device call runs in a static destructor. Without a device (before it is made, or once
+// GraphicsDevice::Cleanup has let it go) a release only forgets the handle: the texture stays in
+// the table, named by no handle, and nothing calls into a device that is gone.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,8 @@ public:
     // The texture, or null when the handle is empty or its texture was released.
     platform::DeviceTexture* Get() const;
 
-    // Frees the texture when the handle still names it, and empties this handle.
+    // Frees the texture when the handle still names it and a device exists, and empties this
+    // handle.
     void Release();
 
     bool operator==(const TextureHandle&) const = default;

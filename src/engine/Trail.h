@@ -1,5 +1,4 @@
-// Motion trails: a sprite drawn with fading copies of itself at the places it passed, and the
-// process-wide ids that trails carry.
+// Motion trails: a sprite drawn with fading copies of itself at the places it passed.
 #pragma once
 
 #include <optional>
@@ -36,9 +35,3 @@ struct Trail {
     int id = 0;
     std::vector<TrailPoint> points;  // oldest first
 };
-
-// -1 before the first id.
-extern int g_NextObjectId;
-
-// The next object id: 0, 1, 2, ...
-int NextObjectId();

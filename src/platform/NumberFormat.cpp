@@ -1,5 +1,6 @@
 #include "platform/NumberFormat.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,11 @@ std::string FormatGcvt(double value, int digits) {
     std::string fixed = buffer;
     StripTrailingZeros(fixed);
     return fixed;
+}
+
+double AtofC(const std::string& text) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(text.c_str(), nullptr, c);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Number formatting as the original C runtime did it where ours differs.
+// Number formatting and reading as the original C runtime did it where ours differs.
 #pragma once
 
 #include <string>
@@ -9,5 +9,9 @@ namespace platform {
 // decimal point stays, as in "60."), or exponent notation ("1.235e+004") when the exponent is
 // below -1 or not below `digits`.
 std::string FormatGcvt(double value, int digits);
+
+// atof in the C locale, whatever locale the process runs in: leading blanks, then the longest
+// number that follows ("2.5x" is 2.5); 0 when none does ("abc").
+double AtofC(const std::string& text);
 
 }  // namespace platform

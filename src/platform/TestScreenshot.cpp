@@ -1,5 +1,6 @@
 #include "platform/TestScreenshot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ void CaptureTestScreenshot(RenderDevice& device) {
 
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    if (device.ReadBack(pixels, width, height)) WritePng(path, pixels, width, height);
+    if (!device.ReadBack(pixels, width, height)) return;
+    // Written aside and renamed, so that a test waiting for the file never reads half of it.
+    std::string part = std::string(path) + ".part";
+    if (WritePng(part, pixels, width, height)) std::rename(part.c_str(), path);
 }
 
 }  // namespace platform

@@ -2,13 +2,9 @@
 // start straight into play through "RunStr".
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "GameProcess.h"
+#include "GameSession.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -18,36 +14,21 @@ namespace fs = std::filesystem;
 class GameDataStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display";
-        settingsHome = e2e::MakeTempFolder("gamedata");
-    }
-    void TearDown() override {
-        if (!settingsHome.empty()) fs::remove_all(settingsHome);
+        if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
     }
 
-    std::string SettingsFile(const std::string& name) const {
-        return settingsHome + "/Brindlewick/Quarrymoss/" + name;
-    }
+    std::string SettingsFile(const std::string& name) const { return session.SettingsFile(name); }
+    void WriteConfig(const std::string& text) const { session.WriteConfig(text); }
 
     // Starts the game from the default data set, lets it draw a few frames and closes it.
     void RunOnce(const std::string& shotName) {
-        std::string shot = std::string(QM_TEST_OUTPUT) + "/" + shotName;
-        fs::remove(shot);
-        e2e::GameRun run = e2e::StartGame(QM_GAME_DIR, settingsHome,
-                                          {"QUARRYMOSS_SCREENSHOT=" + shot, "QUARRYMOSS_SCREENSHOT_FRAME=20"});
-        ASSERT_GT(run.pid, 0);
-        ASSERT_TRUE(e2e::WaitForFile(shot, 120)) << e2e::ReadText(run.stderrFile);
-        kill(run.pid, SIGTERM);
-        ASSERT_EQ(e2e::WaitForExit(run, 60), 0) << e2e::ReadText(run.stderrFile);
+        session.Start(QM_GAME_DIR, shotName, 20);
+        ASSERT_TRUE(session.Started());
+        ASSERT_TRUE(session.WaitForShot()) << session.Errors();
+        ASSERT_EQ(session.Close(), 0) << session.Errors();
     }
 
-    void WriteConfig(const std::string& text) {
-        fs::create_directories(SettingsFile(""));
-        std::ofstream(SettingsFile("Config.ini"), std::ios::binary) << text;
-    }
-
-    std::string settingsHome;
+    e2e::GameSession session;
 };
 
 TEST_F(GameDataStartTest, AFirstStartMakesTheSettingsAndALaterStartKeepsThem) {

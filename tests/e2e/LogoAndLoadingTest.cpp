@@ -2,16 +2,15 @@
 // pictures read from the resource archives and from the disk.
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameFolder.h"
-#include "GameProcess.h"
+#include "GameSession.h"
 
 namespace {
 
@@ -35,48 +34,31 @@ struct Rgb {
 class LogoAndLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display";
-        settingsHome = e2e::MakeTempFolder("settings");
-        fs::create_directories(SettingsFolder());
-        std::ofstream(SettingsFolder() + "Config.ini", std::ios::binary) << kConfig;
+        if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
+        session.WriteConfig(kConfig);
     }
     void TearDown() override {
-        if (!settingsHome.empty()) fs::remove_all(settingsHome);
         if (!gameFolder.empty()) fs::remove_all(gameFolder);
     }
 
-    std::string SettingsFolder() const { return settingsHome + "/Brindlewick/Quarrymoss/"; }
-    std::string Log() const { return e2e::ReadText(SettingsFolder() + "Quarrymoss.log"); }
+    std::string Log() const { return session.Log(); }
 
-    // Starts the game in the folder with its own settings, to keep the picture of the given frame
-    // as the named screenshot.
-    struct Shot {
-        std::string home, file;
-        e2e::GameRun run;
-    };
+    // Starts the game in the folder with settings of its own, to keep the picture of the given
+    // frame as the named screenshot.
+    using Shot = std::unique_ptr<e2e::GameSession>;
     Shot StartShot(const std::string& folder, int frame, const std::string& name) {
-        Shot shot{e2e::MakeTempFolder("settings"), std::string(QM_TEST_OUTPUT) + "/" + name, {}};
-        fs::create_directories(shot.home + "/Brindlewick/Quarrymoss");
-        std::ofstream(shot.home + "/Brindlewick/Quarrymoss/Config.ini", std::ios::binary) << kConfig;
-        fs::remove(shot.file);
-        shot.run = e2e::StartGame(folder, shot.home, {"QUARRYMOSS_SCREENSHOT=" + shot.file,
-                                                      "QUARRYMOSS_SCREENSHOT_FRAME=" + std::to_string(frame)});
+        Shot shot = std::make_unique<e2e::GameSession>();
+        shot->WriteConfig(kConfig);
+        shot->Start(folder, name, frame);
         return shot;
     }
     // Waits for the screenshot, closes the game and reads the picture into `pixels`.
     void FinishShot(Shot& shot) {
-        ASSERT_GT(shot.run.pid, 0);
-        bool taken = e2e::WaitForFile(shot.file, 120);
-        kill(shot.run.pid, SIGTERM);
-        EXPECT_EQ(e2e::WaitForExit(shot.run, 60), 0);
-        std::string errors = e2e::ReadText(shot.run.stderrFile);
-        fs::remove_all(shot.home);
-        ASSERT_TRUE(taken) << errors;
-        int width = 0, height = 0;
-        ASSERT_TRUE(e2e::ReadPng(shot.file, pixels, width, height));
-        ASSERT_EQ(width, 800);
-        ASSERT_EQ(height, 600);
+        ASSERT_TRUE(shot->Started());
+        bool taken = shot->WaitForShot();
+        EXPECT_EQ(shot->Close(), 0);
+        ASSERT_TRUE(taken) << shot->Errors();
+        ASSERT_TRUE(shot->ReadShot(pixels));
     }
 
     Rgb At(int x, int y) const {
@@ -84,7 +66,8 @@ protected:
         return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
     }
 
-    std::string settingsHome, gameFolder;
+    e2e::GameSession session;
+    std::string gameFolder;
     std::vector<uint32_t> pixels;
 };
 
@@ -118,12 +101,11 @@ TEST_F(LogoAndLoadingTest, StartShowsTheLogosThenTheTitleWithItsMarks) {
 
 TEST_F(LogoAndLoadingTest, StartUpPicturesComeFromTheArchivesAndFromTheDisk) {
     // The data set as generated, with its own fading logos.
-    e2e::GameRun run = e2e::StartGame(QM_GAME_DIR, settingsHome, {});
-    ASSERT_GT(run.pid, 0);
+    session.Start(QM_GAME_DIR);
+    ASSERT_TRUE(session.Started());
     for (int i = 0; i < 1200 && Log().find("data\\menu\\progress.dds Loaded   OK\n") == std::string::npos; ++i)
         usleep(50 * 1000);
-    kill(run.pid, SIGTERM);
-    EXPECT_EQ(e2e::WaitForExit(run, 60), 0);
+    EXPECT_EQ(session.Close(), 0);
 
     std::string log = Log();
     struct Picture {
@@ -154,14 +136,10 @@ TEST_F(LogoAndLoadingTest, ACloseDuringTheLogosEndsTheProgram) {
     gameFolder = e2e::CopyGameFolder(
         "close", {{"Data/Config/logo.ini", "[Logo_1]\r\npath=menu/logo/studio.dds\r\nposition_X=400\r\n"
                                            "position_Y=300\r\nsleep_sec=600\r\n"}});
-    std::string shot = std::string(QM_TEST_OUTPUT) + "/start-logo-before-close.png";
-    fs::remove(shot);
-    e2e::GameRun run =
-        e2e::StartGame(gameFolder, settingsHome, {"QUARRYMOSS_SCREENSHOT=" + shot, "QUARRYMOSS_SCREENSHOT_FRAME=1"});
-    ASSERT_GT(run.pid, 0);
-    ASSERT_TRUE(e2e::WaitForFile(shot, 120)) << e2e::ReadText(run.stderrFile);
-    kill(run.pid, SIGTERM);  // a close request while the logo is held
-    EXPECT_EQ(e2e::WaitForExit(run, 60), 0);
+    session.Start(gameFolder, "start-logo-before-close.png", 1);
+    ASSERT_TRUE(session.Started());
+    ASSERT_TRUE(session.WaitForShot()) << session.Errors();
+    EXPECT_EQ(session.Close(), 0);  // a close request while the logo is held
     EXPECT_NE(Log().find("\nFinished: "), std::string::npos);
 }
 

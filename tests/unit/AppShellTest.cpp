@@ -12,6 +12,8 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "data/Settings.h"
+#include "game/GameState.h"
 #include "data/GameData.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"

@@ -300,14 +300,4 @@ TEST_F(TrailTest, PointsKeepTruncatedPositionsAndTheirOptions) {
     EXPECT_EQ(Step(-3.4, 5.0), (std::vector<uint32_t>{255}));
 }
 
-TEST(ObjectIds, CountUpFromZero) {
-    g_NextObjectId = -1;
-    EXPECT_EQ(NextObjectId(), 0);
-    EXPECT_EQ(NextObjectId(), 1);
-    EXPECT_EQ(NextObjectId(), 2);
-    g_NextObjectId = 2147483647;
-    EXPECT_EQ(NextObjectId(), -2147483647 - 1);
-    g_NextObjectId = -1;
-}
-
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "app/AppState.h"
 #include "data/GameData.h"
 #include "data/LevelPack.h"
 #include "engine/Sound.h"
@@ -20,7 +19,6 @@ protected:
           m_Game((std::filesystem::create_directories(m_Temp / "game"), m_Temp / "game")) {}
     ~GameDataTest() override {
         g_SettingsFolder = m_Settings;
-        g_GameMode = m_GameMode;
         g_MusicVolume = m_MusicVolume;
         g_SoundVolume = m_SoundVolume;
     }
@@ -52,7 +50,6 @@ private:
     ScopedEnv m_DataHome;
     WorkingFolder m_Game;
     std::string m_Settings = g_SettingsFolder;
-    int m_GameMode = g_GameMode;
     int m_MusicVolume = g_MusicVolume;
     int m_SoundVolume = g_SoundVolume;
 };

@@ -54,7 +54,7 @@ TEST_F(GameDataTest, ListsPacksInByteOrderOfTheirNamesWithEveryPackBesideItsPath
     EXPECT_EQ(data.NormalPackPaths, std::vector<std::string>{"packs\\standard\\n.qmp"});
     // A game starts on normal, at the first level of the first pack.
     EXPECT_FALSE(data.RunMode);
-    EXPECT_EQ(g_GameMode, 0);
+    EXPECT_FALSE(data.StartsInGame());
     EXPECT_EQ(data.Difficulty, 1);
     EXPECT_EQ(data.CurrentPackPaths, data.NormalPackPaths);
     ASSERT_EQ(data.CurrentPacks.size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(GameDataTest, ARunStrPackComesFirstAndStartsTheGame) {
 
     GameData data;
     EXPECT_TRUE(data.RunMode);
-    EXPECT_EQ(g_GameMode, 1);
+    EXPECT_TRUE(data.StartsInGame());
     EXPECT_EQ(data.NormalPackPaths,
               (std::vector<std::string>{"Tests\\Run.QMP", "packs\\standard\\a.qmp", "packs\\standard\\b.qmp"}));
     EXPECT_EQ(data.Difficulty, 1);
@@ -90,7 +90,7 @@ TEST_F(GameDataTest, ARunStrPackWithoutLevelsStartsInTheMenuWithNothingToPlay) {
 
     GameData data;
     EXPECT_TRUE(data.RunMode);
-    EXPECT_EQ(g_GameMode, 0);
+    EXPECT_FALSE(data.StartsInGame());
     EXPECT_EQ(data.NormalPackPaths[0], "C:\\Games\\missing.qmp");
     EXPECT_TRUE(data.CurrentPacks[0].empty());
     EXPECT_EQ(data.GetWorld(), 0);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "data/Settings.h"
+#include "game/GameState.h"
 #include "game/GameState.h"
 #include "platform/Graphics.h"
 #include "RendererTestBase.h"

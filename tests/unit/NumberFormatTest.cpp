@@ -14,3 +14,15 @@ TEST(NumberFormat, FourSignificantDigitsAsTheFrameRateShowsThem) {
     };
     for (const Case& c : cases) EXPECT_EQ(platform::FormatGcvt(c.value, 4), c.text) << c.value;
 }
+
+TEST(NumberFormat, AtofReadsTheLeadingNumberWithAPoint) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"0.1", 0.1}, {"  -2.75", -2.75}, {"+3", 3.0}, {"1.5e2", 150.0}, {"2.5x", 2.5}, {"abc", 0.0}, {"", 0.0},
+        {"4,5", 4.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::AtofC(c.text), c.value) << c.text;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ArchiveWriter.h"
@@ -124,6 +125,35 @@ TEST_F(ResourceLoaderTest, ASourceRectangleLandsInTheTopLeftCornerOverTransparen
     ReleaseTexture(texture);
 }
 
+TEST_F(ResourceLoaderTest, ARectangleReachingPastThePictureKeepsItsSizeAndTheOverlap) {
+    WritePicture("pic.png", 30, 20);
+    struct Case {
+        Rect source;
+        int side;
+        std::vector<std::pair<std::array<int, 2>, uint32_t>> texels;  // (x, y) in the texture
+    };
+    const Case cases[] = {
+        // One tile short at the right and the bottom: the overlap at the top left, the rest clear.
+        {{20, 10, 40, 30}, 32, {{{0, 0}, Pixel(20, 10)}, {{9, 9}, Pixel(29, 19)}, {{10, 0}, 0u}, {{0, 10}, 0u}}},
+        // Starting before the picture: the overlap shifted by as much.
+        {{-5, -2, 5, 8}, 16, {{{5, 2}, Pixel(0, 0)}, {{9, 9}, Pixel(4, 7)}, {{4, 2}, 0u}, {{5, 1}, 0u}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.source.left) + ", " + std::to_string(c.source.top));
+        Texture texture;
+        boxes.clear();
+        ASSERT_EQ(loader.LoadTexture(texture, "pic.png", &c.source), S_OK);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(texture.width, c.source.right - c.source.left);
+        EXPECT_EQ(texture.height, c.source.bottom - c.source.top);
+        EXPECT_EQ(texture.texture.Get()->Width(), c.side);
+        for (const auto& [at, expected] : c.texels) {
+            EXPECT_EQ(Texels(texture.texture).Texel(at[0], at[1]), expected) << at[0] << ", " << at[1];
+        }
+        ReleaseTexture(texture);
+    }
+}
+
 TEST_F(ResourceLoaderTest, StripsAreCutIntoSquareTilesAndAppended) {
     WritePicture("strip.png", 64, 200);
     TextureStrip strip;
@@ -182,14 +212,16 @@ TEST_F(ResourceLoaderTest, AFailedLoadShowsItsPathAndKeepsTheRecord) {
     const Texture before = texture;
     std::string logBefore = LogBody();
 
-    const Rect inverted{20, 0, 10, 10}, empty{5, 5, 5, 9}, outside{30, 30, 41, 40}, negative{-1, 0, 10, 10};
+    const Rect inverted{20, 0, 10, 10}, empty{5, 5, 5, 9}, right{40, 0, 80, 40}, below{0, 40, 40, 80},
+        ahead{-40, -40, 0, 0};
     struct Case {
         const char* path;
         const Rect* source;
     };
     const Case cases[] = {
         {"Data\\Game\\Foo.dds", nullptr}, {"Data\\Game\\Broken.dds", nullptr}, {"good.png", &inverted},
-        {"good.png", &empty},            {"good.png", &outside},             {"good.png", &negative},
+        {"good.png", &empty},            {"good.png", &right},               {"good.png", &below},
+        {"good.png", &ahead},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

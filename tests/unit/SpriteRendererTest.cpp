@@ -282,6 +282,8 @@ TEST_F(SpriteRendererTest, FramesAdvanceAfterTheDrawWrappingOrStopping) {
         {7, 6.5, 0.3, false, true, 6.8},
         {2, 0.0, 7.5, true, true, 1.5},   // a step of more than one turn still lands on a frame
         {2, 0.5, 7.0, true, false, 2.5},
+        {7, 0.5, 8.5, true, false, 0.0},  // whole turns back land on frame 0, not one past the end
+        {7, 0.0, 16.0, true, false, 0.0},
     };
     TextureStrip strip;
     for (const Case& c : cases) {

@@ -21,7 +21,7 @@ void PutU32(std::vector<uint8_t>& out, size_t at, uint32_t value) {
     PutU16(out, at + 2, value >> 16);
 }
 
-// Blue, green, red, alpha per pixel, rows top-down: the body of both formats.
+// Blue, green, red, alpha per pixel, rows top-down: the body of an uncompressed DDS.
 void AppendBgra(const Picture& picture, std::vector<uint8_t>& out) {
     size_t at = out.size();
     out.resize(at + picture.argb.size() * 4);
@@ -60,14 +60,39 @@ void EncodeDds(const Picture& picture, Compression compression, std::vector<uint
     out.insert(out.end(), blocks.begin(), blocks.end());
 }
 
+// Run-length coded rows: a packet is a header byte (top bit set: one pixel repeated, else that
+// many pixels as they are; the low seven bits are the count less one) and its pixels. Packets
+// never cross a row, as readers expect.
+void AppendRunLengthRow(const uint32_t* row, int width, std::vector<uint8_t>& out) {
+    auto putPixel = [&out](uint32_t pixel) {
+        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(pixel >> shift));
+    };
+    for (int x = 0; x < width;) {
+        int run = 1;
+        while (x + run < width && run < 128 && row[x + run] == row[x]) ++run;
+        if (run > 1) {
+            out.push_back(static_cast<uint8_t>(0x80 | (run - 1)));
+            putPixel(row[x]);
+            x += run;
+            continue;
+        }
+        int raw = 1;
+        while (x + raw < width && raw < 128 && (x + raw + 1 >= width || row[x + raw] != row[x + raw + 1])) ++raw;
+        out.push_back(static_cast<uint8_t>(raw - 1));
+        for (int i = 0; i < raw; ++i) putPixel(row[x + i]);
+        x += raw;
+    }
+}
+
 void EncodeTga(const Picture& picture, std::vector<uint8_t>& out) {
     out.assign(18, 0);
-    out[2] = 2;  // true colour, uncompressed
+    out[2] = 10;  // true colour, run-length coded
     PutU16(out, 12, static_cast<uint32_t>(picture.width));
     PutU16(out, 14, static_cast<uint32_t>(picture.height));
     out[16] = 32;    // bits per pixel
     out[17] = 0x28;  // eight alpha bits, top-left origin
-    AppendBgra(picture, out);
+    for (int y = 0; y < picture.height; ++y)
+        AppendRunLengthRow(picture.argb.data() + static_cast<size_t>(y) * picture.width, picture.width, out);
 }
 
 }  // namespace

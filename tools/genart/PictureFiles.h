@@ -1,6 +1,6 @@
 // The picture files the game reads, written from straight-alpha ARGB pixels (0xAARRGGBB, top row
-// first): DDS, uncompressed 32-bit (A8R8G8B8) or block-compressed (DXT1, DXT5), and uncompressed
-// 32-bit TGA with its origin at the top left. Each is the plainest form of its format, so any
+// first): DDS, uncompressed 32-bit (A8R8G8B8) or block-compressed (DXT1, DXT5), and run-length
+// coded 32-bit TGA with its origin at the top left. Each is a plain form of its format, so any
 // common reader shows them alike.
 #pragma once
 

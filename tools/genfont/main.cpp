@@ -56,12 +56,12 @@ const std::vector<FontSpec> kFonts = {
      {1, 0, 0.0},
      "Data/Menu/Fonts/highscorefont.ufpt",
      {{"Data/Menu/Fonts/highscorefont.dds", {0xFFFFFF, 0xE4E4E4, 0x101828, 1.0}}}},
-    // The flying messages of play.
+    // The flying messages of play: big, warm letters with the pictures' dark outline.
     {"DejaVuSans-Bold.ttf",
-     22,
-     {2, 1, 0.5},
+     30,
+     {2, 2, 0.5},
      "Data/Game/Interface/Message.ufpt",
-     {{"Data/Game/Interface/MessageFont.dds", {0xFFFFFF, 0xFFD850, 0x4A1C00, 1.0}}}},
+     {{"Data/Game/Interface/MessageFont.dds", {0xFFF8C0, 0xFF9A1C, 0x2A1C12, 1.0}}}},
     // The status panel's score.
     {"DejaVuSans-Bold.ttf",
      22,

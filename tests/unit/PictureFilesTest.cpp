@@ -1,4 +1,5 @@
-// The art pipeline's block-compressed DDS pictures, read back with the game's own decoder.
+// The art pipeline's picture files (block-compressed DDS, run-length TGA), read back with the
+// game's own decoder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ Picture Drawing(bool hardAlpha) {
 
 int Channel(uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); }
 
-TEST(BlockCompression, DdsDecodesCloseToTheDrawing) {
+TEST(PictureFiles, CompressedDdsDecodesCloseToTheDrawing) {
     struct Case {
         Compression compression;
         platform::PixelFormat format;
@@ -79,10 +80,26 @@ TEST(BlockCompression, DdsDecodesCloseToTheDrawing) {
     }
 }
 
-TEST(BlockCompression, OnlyDdsPicturesAreCompressed) {
+TEST(PictureFiles, TgaDecodesToTheSamePixels) {
+    // A run longer than a packet then single pixels to the row's end; scattered short runs; single
+    // pixels then a run to the row's end.
+    Picture picture{300, 3, {}};
+    for (int x = 0; x < 300; ++x) picture.argb.push_back(x < 200 || x % 2 ? 0xFF336699u : 0u);
+    for (int x = 0; x < 300; ++x) picture.argb.push_back(0x80000000u | static_cast<uint32_t>(x * 7919 % 5) * 0x10203u);
+    for (int x = 0; x < 300; ++x) picture.argb.push_back(x >= 100 || x % 2 ? 0xFF336699u : 0u);
+    for (const Picture& p : {picture, Drawing(true)}) {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(EncodePicture(p, "a/b.TGA", bytes));
+        platform::Image image;
+        ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), "b.tga", image));
+        ASSERT_EQ(image.width, p.width);
+        ASSERT_EQ(image.height, p.height);
+        EXPECT_EQ(image.argb, p.argb);
+    }
     std::vector<uint8_t> bytes;
-    EXPECT_FALSE(EncodePicture(Drawing(true), "a/b.tga", bytes, Compression::Dxt1));
-    EXPECT_TRUE(EncodePicture(Drawing(true), "a/b.tga", bytes));
+    ASSERT_TRUE(EncodePicture(picture, "a/b.tga", bytes));
+    EXPECT_LT(bytes.size(), 18 + picture.argb.size() * 4);
+    EXPECT_FALSE(EncodePicture(picture, "a/b.tga", bytes, Compression::Dxt1));
 }
 
 }  // namespace

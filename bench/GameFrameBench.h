@@ -1,0 +1,4 @@
+// The benchmarks of one game frame (GameFrameBench.cpp).
+#pragma once
+
+void RegisterGameFrameBenchmarks();

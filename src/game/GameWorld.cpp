@@ -1,0 +1,235 @@
+#include "game/GameWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "game/CellCodes.h"
+#include "game/GameState.h"
+#include "game/Hero.h"
+#include "game/LevelGrids.h"
+#include "game/Occupancy.h"
+#include "platform/Random.h"
+
+GameWorld g_GameWorld;
+
+void StepObjects(ObjectList& list) {
+    // By index: an object may append to the list it is in (its reference stays valid).
+    for (size_t i = 0; i < list.size(); ++i) {
+        GameObject& object = *list[i];
+        object.Update();
+        g_DrawPass = 0;
+        object.Render();
+    }
+    std::erase_if(list, [](const std::unique_ptr<GameObject>& object) { return object->dead != 0; });
+}
+
+void RenderObjects(ObjectList& list) {
+    for (auto& object : list) object->Render();
+}
+
+GameWorld::GameWorld() { g_DrawPass = 0; }
+
+// The shut-down releases the game explicitly, before the device goes; what is left here only
+// frees memory.
+GameWorld::~GameWorld() = default;
+
+int GameWorld::Init() {
+    auto step = [this](int n) {
+        if (loadingStep) loadingStep(n);
+    };
+    platform::SRand(static_cast<uint32_t>(std::time(nullptr)));
+    resources = std::make_unique<GameResources>();
+    resources->LoadCommon();
+    step(4);
+    resources->LoadWorldObjects();
+    step(5);
+    resources->LoadBonuses();
+    step(6);
+    hero = std::make_unique<Hero>();
+    ResetLevelState();
+    CreateObjects();
+    g_AllLifeBonuses = 0;
+    g_LevelsSinceLife = 0;
+    g_LifeCountdown = platform::Rand() % 3 + 2;
+    g_LifeAfterLevels = RandomRange(2, 3, 1);
+    step(7);
+    return 0;
+}
+
+void GameWorld::ResetLevelState() {
+    ClearLevelLists();
+    bool chasing = std::any_of(g_Level.begin(), g_Level.end(), [](uint16_t code) { return cell::IsChaser(code); });
+    bool walking = std::any_of(g_Level.begin(), g_Level.end(), [](uint16_t code) { return cell::IsWalker(code); });
+    if (!resources) return;
+    auto keep = [this](bool present, int& loaded, int type) {
+        if (present && !loaded) {
+            resources->LoadMonsters(type);
+            loaded = 1;
+        } else if (!present && loaded) {
+            resources->ReleaseMonsters(type);
+            loaded = 0;
+        }
+    };
+    keep(chasing, chasingLoaded, kChasingMonsters);
+    keep(walking, walkingLoaded, kWalkingMonsters);
+}
+
+void GameWorld::CreateObjects() {
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            int index = GridIndex(c, r);
+            uint16_t code = g_Level[index];
+            if (cell::IsRespawnPoint(code)) {
+                g_SpawnGroups[code - cell::RespawnFirst].push_back({c, r, 0, 150.0});
+                g_Level[index] = cell::Empty;
+            }
+            // The monsters, gems, exits, teleports and items are made here as their kinds come.
+            if (g_Level[index] == cell::HeroStart) {
+                if (hero) {
+                    hero->Reset(c, r);
+                    UpdateCamera();
+                    g_CameraX = g_CameraTargetX;
+                    g_CameraY = g_CameraTargetY;
+                }
+                g_Level[index] = g_LevelBase[index] = g_LevelMap[index] = cell::Empty;
+            }
+            if (cell::IsGem(g_ObjectLayer[index])) ++g_GemsLeft;
+        }
+    }
+}
+
+void GameWorld::DestroyLevelObjects() {
+    for (auto& piece : heroDeath) piece.reset();
+    for (ObjectList* list : {&rips, &monsters, &monsterDeaths, &gems, &exits, &tportIns, &tportOuts, &pointers,
+                             &bonuses, &items, &fakeHeroes, &traps, &bombs, &hiddenLadders, &letters,
+                             &queuedMessages})
+        list->clear();
+}
+
+void GameWorld::Restart() {
+    DestroyLevelObjects();
+    ResetLevelState();
+    CreateObjects();
+}
+
+void GameWorld::Release() {
+    chasingLoaded = 0;
+    walkingLoaded = 0;
+    ClearLevelLists();
+    if (resources) {
+        resources->ReleaseCommon();
+        resources->ReleaseWorldObjects();
+        resources->ReleaseBonuses();
+        resources->ReleaseMonsters(kChasingMonsters);
+        resources->ReleaseMonsters(kWalkingMonsters);
+        resources.reset();
+    }
+    hero.reset();
+    DestroyLevelObjects();
+    effects.reset();
+}
+
+void GameWorld::Update() {
+    CheckCheats();
+    double rest = g_FrameTime;
+    while (rest > 1.0) {
+        g_StepTime = 1.0;
+        Step();
+        rest -= 1.0;
+    }
+    g_StepTime = rest;
+    Step();
+}
+
+void GameWorld::Step() {
+    UpdateHeroDeath();
+    UpdateHero();
+    UpdateCamera();
+    UpdateMonsters();
+    UpdateMonsterDeaths();
+    // The holes come with the digging.
+    UpdateGems();
+    UpdateExits();
+    UpdateTeleports();
+    UpdatePointers();
+    // The respawns come with the chasing monsters.
+    UpdateBonuses();
+    UpdateItems();
+    UpdateFakeHeroes();
+    UpdateTraps();
+    UpdateBombs();
+    UpdateHiddenLadders();
+    UpdateMessages();
+    UpdateEffects();
+    // The level is complete when the hero's exit ends; that comes with his controls.
+}
+
+void GameWorld::UpdateHeroDeath() {
+    for (auto& piece : heroDeath) {
+        if (!piece) continue;
+        piece->Update();
+        g_DrawPass = 0;
+        piece->Render();
+    }
+}
+
+void GameWorld::UpdateHero() {
+    MarkMonsters(monsters);
+    if (!hero) return;
+    hero->Update();
+    g_DrawPass = 0;
+    hero->Render();
+    MarkHero(*hero);
+}
+
+void GameWorld::UpdateMonsters() { StepObjects(monsters); }
+void GameWorld::UpdateMonsterDeaths() { StepObjects(monsterDeaths); }
+void GameWorld::UpdateGems() { StepObjects(gems); }
+void GameWorld::UpdateExits() { StepObjects(exits); }
+void GameWorld::UpdateTeleports() {
+    StepObjects(tportIns);
+    StepObjects(tportOuts);
+}
+void GameWorld::UpdatePointers() { StepObjects(pointers); }
+void GameWorld::UpdateBonuses() { StepObjects(bonuses); }
+void GameWorld::UpdateItems() { StepObjects(items); }
+void GameWorld::UpdateFakeHeroes() { StepObjects(fakeHeroes); }
+void GameWorld::UpdateTraps() { StepObjects(traps); }
+void GameWorld::UpdateBombs() { StepObjects(bombs); }
+void GameWorld::UpdateHiddenLadders() { StepObjects(hiddenLadders); }
+void GameWorld::UpdateMessages() { StepObjects(letters); }
+
+void GameWorld::UpdateEffects() {
+    if (!effects) return;
+    effects->Update();
+    g_DrawPass = 0;
+    effects->Render();
+}
+
+void GameWorld::Render(int layer) {
+    g_DrawPass = 1;
+    switch (layer) {
+        case 0:
+            for (ObjectList* list : {&hiddenLadders, &exits, &tportIns, &tportOuts, &monsters, &monsterDeaths})
+                RenderObjects(*list);
+            if (hero && (!hero->dead || hero->alpha != 0.0)) hero->Render();
+            RenderObjects(traps);
+            for (auto& piece : heroDeath)
+                if (piece) piece->Render();
+            RenderObjects(rips);
+            break;
+        case 1:
+            for (ObjectList* list : {&pointers, &bonuses, &gems, &items, &fakeHeroes, &bombs}) RenderObjects(*list);
+            break;
+        case 2: {
+            if (effects) effects->Render();
+            RenderObjects(letters);
+            int a = static_cast<int>(255 - g_ScreenFade * 2.55);
+            if (a > 0) renderer.DrawRect(static_cast<uint32_t>(std::min(a, 255)) << 24);
+            break;
+        }
+        default:
+            break;
+    }
+}

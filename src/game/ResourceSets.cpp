@@ -1,0 +1,25 @@
+#include "game/ResourceSets.h"
+
+HeroSet g_HeroSet;
+MonsterSmartSet g_MonsterSmartSet;
+MonsterStonemanSet g_MonsterStonemanSet;
+GemSet g_GemSet;
+BonusSet g_BonusSet;
+PointerSet g_PointerSet;
+TeleportSet g_TPortInSet;
+TeleportSet g_TPortOutSet;
+ExitSet g_ExitSet;
+ItemSet g_ItemSet;
+FakeHeroSet g_FakeHeroSet;
+TrapSet g_TrapSet;
+BombSet g_BombSet;
+FallParams g_HeroDeathFall;
+FallParams g_RIPFall;
+FallParams g_MonsterDeathFall;
+CommonEffectsSet g_CommonEffectsSet;
+
+Texture g_LadderImage;
+Texture g_LadderKnobImage;
+BitmapFont g_MessageFont;
+std::array<std::array<char16_t, kHintSize>, 5> g_HintExit{};
+std::array<char16_t, kHintSize> g_HintKey{};

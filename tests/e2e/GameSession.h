@@ -1,0 +1,49 @@
+// One start of the real game under test: a settings folder of its own (with the player's
+// "Config.ini" when the test gives one), the start in a game folder with an optional screenshot of
+// one frame, the close request, and what the game left behind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+
+namespace e2e {
+
+// The tests that open the game's window need a display.
+bool HaveDisplay();
+
+class GameSession {
+public:
+    GameSession();
+    // Ends a game that still runs and removes the settings folder.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // A file of the settings folder.
+    std::string SettingsFile(const std::string& name) const;
+    void WriteConfig(const std::string& text) const;
+
+    // Starts the game in `gameFolder`. With a screenshot name, the picture of the given frame is
+    // kept in the test output folder under that name.
+    void Start(const std::string& gameFolder, const std::string& shotName = {}, int frame = 10,
+               const std::vector<std::string>& extraEnv = {});
+    bool Started() const { return run.pid > 0; }
+    // Waits for the screenshot; false after the time.
+    bool WaitForShot(int seconds = 120) const;
+    // The screenshot as 800 x 600 ARGB words; false when it cannot be read or has another size.
+    bool ReadShot(std::vector<uint32_t>& pixels) const;
+    // A close request (as the window's close box sends); the exit status, -1 when the game did not
+    // end within a minute.
+    int Close();
+
+    std::string Log() const { return ReadText(SettingsFile("Quarrymoss.log")); }
+    std::string Errors() const { return ReadText(run.stderrFile); }
+
+    std::string home;  // XDG_DATA_HOME of the game
+    std::string shot;  // the screenshot's path, empty without one
+    GameRun run;
+};
+
+}  // namespace e2e

@@ -1,0 +1,42 @@
+// Game rules on a small level: the level written as text in the legend of the level packs, loaded
+// straight into the grids, the game world run on the null device one fixed step at a time with a
+// seeded random generator, and its state read back.
+//
+//   LoadLevel({"@@@@@@@@",
+//              "@S....X@",
+//              "@######@"});        // rows from the top; a row may carry " <object layer>"
+//   StartLevel();                    // the level's set-up and its objects, as at a level start
+//   RunFrames(10);                   // ten frames of 1.0 time unit: one sub-step each
+//   EXPECT_EQ(Cell(3, 2), cell::Brick);
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../RendererTestBase.h"
+#include "game/LevelGrids.h"
+
+class Scenario : public RendererTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the rows into all four layer grids from (column, row); every other cell is empty. A
+    // row is the level layer's characters, optionally followed by one space and the object
+    // layer's (the gems). An unknown character fails the test.
+    void LoadLevel(const std::vector<std::string>& rows, int world = 0, int column = 0, int row = 0);
+    // The set-up of a level start on the loaded grids: the level's own (bounds, ring, free cells,
+    // shapes) and the game world's objects, with a hero but without loading any file.
+    void StartLevel();
+    // Frames of the given frame time through GameWorld::Update.
+    void RunFrames(int frames, double frameTime = 1.0);
+    // Presses the keys of a typed word, as the window procedure passes them on.
+    static void Type(const std::string& word);
+
+    static int Cell(int column, int row) { return g_Level[GridIndex(column, row)]; }
+    static int BaseCell(int column, int row) { return g_LevelBase[GridIndex(column, row)]; }
+    static int MapCell(int column, int row) { return g_LevelMap[GridIndex(column, row)]; }
+    static int ObjectCell(int column, int row) { return g_ObjectLayer[GridIndex(column, row)]; }
+
+    static constexpr unsigned kSeed = 1;
+};
