@@ -2,8 +2,8 @@
 from a kit: the monster's rig drawings and the poses it strikes.
 
 The game draws a chasing monster centred 20 pixels above its feet, mirrored when it faces left,
-and Trapped (held by the hero's trap) centred where the trap is drawn: Height of Trap.ini (32)
-above the floor line. Run, ClimbSide, ClimbUp, ClimbDown and Scramble are advanced once a step
+and Trapped (held by the hero's trap) centred where the trap is drawn: Height of Trap.ini (20)
+above the floor line, so its feet stand where they always do. Run, ClimbSide, ClimbUp, ClimbDown and Scramble are advanced once a step
 by the move; the others by the drawing."""
 
 import math
@@ -14,7 +14,8 @@ from sheets import Sheet
 from svgout import keyed, lerp, path, circle, ellipse
 
 TAU = 2 * math.pi
-TRAP_FLOOR = 63                  # the floor line in a Trapped frame (drawn 32 above the floor)
+TRAP_FLOOR = FOOT_LINE           # the floor line in a Trapped frame (drawn Trap.ini's 20 above it)
+TRAP_SCALE = 0.85                # the trap's size in its own sheets (a cell wide)
 JUMP_FRAME = 2                   # the climb out of a hole moves once the Jump frame passes this
 
 MONSTER_SPEEDS = {
@@ -260,7 +261,8 @@ def trapped_frames(kit):
 def trap_jaw(half, shake):
     """The shut jaws of the hero's trap (as its catch animation ends), rattling a little."""
     dx = 0.6 * shake
-    return '<use xlink:href="#trap-shut-%s" transform="translate(%s %d)"/>' % (half, round(32 + dx, 2), TRAP_FLOOR)
+    return ('<use xlink:href="#trap-shut-%s" transform="translate(%s %d) scale(%s)"/>'
+            % (half, round(32 + dx, 2), TRAP_FLOOR, TRAP_SCALE))
 
 
 def _trap_defs():
