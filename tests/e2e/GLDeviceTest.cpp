@@ -221,6 +221,42 @@ TEST_F(GLDeviceTest, QueuedQuadsGiveThePictureOfQuadsDrawnOneByOne) {
     EXPECT_NE(queued, pointOnly);  // the bilinear quads did filter
 }
 
+// More one-pixel quads than the device's vertex stream holds at first, each of its own colour:
+// drawn in batches of three (the stream runs past its end within the frame and starts on fresh
+// storage) and then in one batch (the stream grows to hold it), every quad keeps its pixel.
+TEST_F(GLDeviceTest, EveryQuadKeepsItsPixelWhenTheVertexStreamWrapsOrGrows) {
+    constexpr int kQuads = 12000;  // 72,000 vertices
+    const std::vector<uint32_t> white(4, 0xFFFFFFFFu);
+    auto first = MakeTexture(PixelFormat::A8R8G8B8, white);
+    auto second = MakeTexture(PixelFormat::A8R8G8B8, white);
+    auto colour = [](int i) { return 0xFF000000u | (static_cast<uint32_t>(i) * 2654435761u >> 8); };
+    auto spot = [](int i) { return std::pair{10 + i % 120 * 6, 20 + i / 120 * 5}; };
+    for (int batch : {3, kQuads}) {
+        device->Clear(kBlack);
+        device->BeginScene();
+        for (int i = 0; i < kQuads; ++i) {
+            auto [px, py] = spot(i);
+            float x[4], y[4];
+            Corners(px, py, 1, 1, x, y);
+            const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+            SpriteVertex quad[4];
+            for (int c = 0; c < 4; ++c) quad[c] = {x[c], y[c], 1.0f, colour(i), u[c], v[c]};
+            device->SetTexture(i / batch % 2 == 0 ? first.get() : second.get());
+            device->DrawQuad(*sprites, quad);
+        }
+        device->SetTexture(nullptr);
+        ReadBack();
+        int wrong = 0;
+        for (int i = 0; i < kQuads; ++i) {
+            auto [px, py] = spot(i);
+            wrong += Pixel(px, py) != colour(i);
+        }
+        EXPECT_EQ(wrong, 0) << "in batches of " << batch;
+        EXPECT_EQ(Pixel(11, 20), kBlack);
+        EXPECT_EQ(Pixel(10, 21), kBlack);
+    }
+}
+
 TEST_F(GLDeviceTest, TheSystemFontDrawsTheFrameRateFromItsTopLeftCorner) {
     auto font = device->CreateSystemFont();
     ASSERT_NE(font, nullptr);
