@@ -224,7 +224,9 @@ void GLDevice::Present() {
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
     gl.BlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, target.x, target.y, target.x + target.width,
                        target.y + target.height, GL_COLOR_BUFFER_BIT, oneToOne ? GL_NEAREST : GL_LINEAR);
+    pacer_.BeforePresent();
     SDL_GL_SwapWindow(window);
+    pacer_.AfterPresent();
     gl.BindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
 }
 
@@ -232,10 +234,19 @@ void GLDevice::EndScene() { batch_.Flush(); }
 
 bool GLDevice::Reset(const PresentParams& params) {
     batch_.Flush();
-    // Presents wait for the display's refresh when asked to, windowed or not; failures are ignored
-    // (some drivers cannot change the interval).
-    SDL_GL_SetSwapInterval(params.waitForRetrace ? 1 : 0);
+    // Presents wait for the display's refresh when asked to, windowed or not. A driver that cannot
+    // change the interval (or that takes it and does not wait) has its presents paced instead.
+    bool accepted = SDL_GL_SetSwapInterval(params.waitForRetrace ? 1 : 0) == 0;
+    pacer_.Start(params.waitForRetrace, accepted, RefreshRate());
     return true;
+}
+
+int GLDevice::RefreshRate() const {
+    SDL_Window* window = SDL_GetWindowFromID(windowId_);
+    int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 bool GLDevice::ReadBack(std::vector<uint32_t>& argb, int& width, int& height) {
