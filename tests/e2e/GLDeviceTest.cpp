@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/GLShared.h"
+#include "platform/GLWindow.h"
 #include "platform/Graphics.h"
 #include "platform/Texels.h"
 
@@ -255,6 +257,37 @@ TEST_F(GLDeviceTest, EveryQuadKeepsItsPixelWhenTheVertexStreamWrapsOrGrows) {
         EXPECT_EQ(Pixel(11, 20), kBlack);
         EXPECT_EQ(Pixel(10, 21), kBlack);
     }
+}
+
+// What the present hands to the window: the picture upright, pixel for pixel (the window is as
+// large as the scene). Read from the window's own back buffer, which keeps the picture after the
+// swap with the software rasteriser the tests run on; OpenGL counts its rows bottom up.
+TEST_F(GLDeviceTest, ThePresentShowsThePictureUprightInTheWindow) {
+    auto* glWindow = dynamic_cast<GLWindow*>(window.get());
+    ASSERT_NE(glWindow, nullptr);
+    std::string error;
+    std::shared_ptr<GLShared> shared = glWindow->Context(error);
+    ASSERT_NE(shared, nullptr) << error;
+    device->BeginScene();
+    DrawColor(10, 20, 3, 2, 0xFFFF0000u);
+    DrawColor(700, 550, 1, 1, 0xFF00FF00u);
+    device->EndScene();
+    device->Present();
+
+    const GLFunctions& gl = shared->gl;
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    auto shown = [&](int x, int y) {
+        uint32_t word = 0;
+        gl.ReadPixels(x, 600 - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &word);
+        return word | 0xFF000000u;
+    };
+    EXPECT_EQ(shown(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(shown(12, 21), 0xFFFF0000u);
+    EXPECT_EQ(shown(13, 21), kBlack);
+    EXPECT_EQ(shown(10, 22), kBlack);
+    EXPECT_EQ(shown(700, 550), 0xFF00FF00u);
+    EXPECT_EQ(shown(700, 49), kBlack);
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GLDeviceTest, TheSystemFontDrawsTheFrameRateFromItsTopLeftCorner) {
