@@ -1,8 +1,6 @@
-#include <SDL.h>
-
 #include "app/App.h"
 #include "data/GameData.h"
-#include "platform/Audio.h"
+#include "platform/Shutdown.h"
 
 int main() {
     int result;
@@ -11,7 +9,6 @@ int main() {
         result = WinMain();
     }
     // The sounds and the music are kept to the end; the output goes before the program's statics.
-    platform::ShutdownAudio();
-    SDL_Quit();
+    platform::Shutdown();
     return result;
 }
