@@ -41,7 +41,7 @@ void PresentPacer::BeforePresent() {
     }
     // The next present is due a period after this one. One that comes more than a period late
     // starts the cadence again from itself, as the display would show the next picture a refresh
-    // after it; a later one keeps the cadence.
+    // after it; one less late keeps the cadence.
     if (!haveDeadline_ || now - deadline_ > period_)
         deadline_ = now + period_;
     else

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -39,7 +40,6 @@ public:
     void AfterPresent();
 
     bool Pacing() const { return pacing_; }
-    int64_t PeriodMicroseconds() const { return period_; }
 
     // The log line saying that pacing began and why, handed out once; empty otherwise.
     std::string TakeNotice();
