@@ -1,5 +1,6 @@
 #include "platform/TestScreenshot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,9 +18,12 @@ void CaptureTestScreenshot(RenderDevice& device) {
     static long presents = 0;
     if (!path || ++presents != frame) return;
 
+    // Written aside and renamed, so that a test waiting for the file never reads half of it.
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    if (device.ReadBack(pixels, width, height)) WritePng(path, pixels, width, height);
+    const std::string part = std::string(path) + ".part";
+    if (device.ReadBack(pixels, width, height) && WritePng(part, pixels, width, height))
+        std::rename(part.c_str(), path);
 }
 
 }  // namespace platform
