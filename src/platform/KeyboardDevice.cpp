@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/KeyCodes.h"
+#include "platform/SdlKeyCodes.h"
 
 namespace platform {
 

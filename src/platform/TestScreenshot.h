@@ -1,5 +1,6 @@
 // Screenshots for the end-to-end tests: with QUARRYMOSS_SCREENSHOT set to a file name, the back
-// buffer of the present numbered QUARRYMOSS_SCREENSHOT_FRAME (default 10) is written there as PNG.
+// buffer of the present numbered QUARRYMOSS_SCREENSHOT_FRAME (default 10) is written there as PNG
+// (whole at once: it appears under that name only when complete).
 #pragma once
 
 namespace platform {
