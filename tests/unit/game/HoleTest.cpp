@@ -136,7 +136,9 @@ TEST_F(Holes, TheTombstoneLandsOnceShakesOnceAndLingersAfterItsAnimation) {
         g_DrawPass = 0;
         const double frame = rip.anim.Frame;
         rip.Render();
-        if (!rip.hasLanded) EXPECT_EQ(rip.anim.Frame, frame);  // no animation before the landing
+        if (!rip.hasLanded) {
+            EXPECT_EQ(rip.anim.Frame, frame);  // no animation before the landing
+        }
         if (rip.hasLanded && !landing) landing = step;
         if (rip.dead) {
             // The animation reaches its end NumFrames / AnimSpeed - 1 steps after the landing step
