@@ -8,9 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "game/CommonEffects.h"
 #include "game/GameObject.h"
 #include "game/GameResources.h"
 #include "game/LevelGrids.h"
+#include "game/MessageLetter.h"
+#include "game/QueuedMessage.h"
 
 class Hero;
 class HeroDeath;
@@ -51,6 +54,8 @@ public:
     // The end of a game; a second call does nothing.
     void Release();
 
+    // Empties every particle list of the common effects, releasing their storage.
+    void FreeLevelLists();
     // Empties the level's side lists and loads or releases the monster sets the level needs.
     void ResetLevelState();
     // Makes the level's objects from the grids, row by row.
@@ -77,6 +82,10 @@ public:
     void UpdateBombs();
     void UpdateHiddenLadders();
     void UpdateMessages();
+    // Shows the text's letters centred on (x, y) in screen pixels, or queues it while letters are
+    // on the screen; dropped while the level-complete or game-over panel is up. The text is
+    // zero-terminated and must outlive the message (the hint buffers do).
+    void ShowMessage(const char16_t* text, double x, double y, int lifetime);
     void UpdateEffects();
 
     // Destroys the death pieces and every object of every list, in a fixed order.
@@ -92,6 +101,9 @@ public:
     void DigHole(int column, int row, double digSpeed, int openTime, bool withDelay);
     // One sub-step of every hole: digging, standing open, refilling and killing, foam.
     void UpdateHoles();
+    // The foam of a hole: rising from its surface (kind 0 digging, 1 refilling), on its edges.
+    void Foam(const HoleRecord& hole, double depth, int kind);
+    void EdgeFoam(const HoleRecord& hole, double depth, int side);
     // The hero and the chasing monsters in a hole that is nearly full die.
     void KillInHole(const HoleRecord& hole);
     // The thirteen holes of a bomb's blast around (column, row), each open the shorter the lower
@@ -121,9 +133,9 @@ public:
     ObjectList traps;
     ObjectList bombs;
     ObjectList hiddenLadders;
-    ObjectList letters;
-    ObjectList queuedMessages;
-    std::unique_ptr<GameObject> effects;
+    std::vector<std::unique_ptr<MessageLetter>> letters;
+    std::vector<std::unique_ptr<QueuedMessage>> queuedMessages;
+    std::unique_ptr<CommonEffects> effects;
     int chasingLoaded = 0;
     int walkingLoaded = 0;
 };

@@ -78,17 +78,15 @@ TEST_F(GameWorldTest, AStepRunsTheListsInTheirFixedOrderEachObjectUpdatedThenAdv
         {&world.exits, "exits"},         {&world.tportIns, "tportIns"},           {&world.tportOuts, "tportOuts"},
         {&world.pointers, "pointers"},   {&world.bonuses, "bonuses"},             {&world.items, "items"},
         {&world.fakeHeroes, "fakeHeroes"}, {&world.traps, "traps"},               {&world.bombs, "bombs"},
-        {&world.hiddenLadders, "hiddenLadders"}, {&world.letters, "letters"},
+        {&world.hiddenLadders, "hiddenLadders"},
     };
     // Added in reverse, so that the order seen is the world's and not the test's.
     for (auto it = lists.rbegin(); it != lists.rend(); ++it) Add(*it->first, it->second);
-    world.effects = std::make_unique<Recorder>(log, "effects");
 
     RunFrames(1);
 
     std::vector<std::string> expected;
     for (const auto& [list, name] : lists) expected.insert(expected.end(), {name + ":update", name + ":render0"});
-    expected.insert(expected.end(), {"effects:update", "effects:render0"});
     EXPECT_EQ(log, expected);
 }
 
@@ -226,6 +224,19 @@ TEST_F(GameWorldTest, ReleaseLeavesAnEmptyWorldAndASecondReleaseDoesNothing) {
     EXPECT_TRUE(g_SpawnGroups[0].empty());
     g_GameWorld.Release();
     EXPECT_FALSE(g_GameWorld.resources);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameWorldTest, ALevelWithoutAHeroStartStillRuns) {
+    LoadLevel({"....X",
+               "#####"}, 0, 10, 10);
+    StartLevel();
+    RunFrames(3, 2.5);
+    g_GameWorld.Render(0);
+    EXPECT_EQ(g_LevelComplete, 0);
 }
 
 }  // namespace
