@@ -78,6 +78,12 @@ void GameWorld::DigBlast(int column, int row) {
         DigHole(column + blast.dc, row + blast.dr, blast.digSpeed, blast.openTime, false);
 }
 
+bool GameWorld::InBlast(int centreColumn, int centreRow, int column, int row) {
+    return std::any_of(std::begin(kBlast), std::end(kBlast), [&](const BlastCell& blast) {
+        return centreColumn + blast.dc == column && centreRow + blast.dr == row;
+    });
+}
+
 void GameWorld::BookRespawn(const GameObject& monster) {
     const int variant = std::clamp(monster.variant, 0, kSpawnGroupCount - 1);
     std::vector<RespawnPoint>& group = g_SpawnGroups[variant];
