@@ -70,7 +70,7 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
 
     e2e::GameSession session;
     session.WriteConfig(
-        "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\nDebugCheats=0\r\n"
+        "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\nDebugCheats=0\r\n"
         "RunStr=packs\\run\\level.qmp\r\n");
     // The screenshot is taken when the test says, after the keys below.
     const std::string trigger = session.home + "/shoot-now";
@@ -81,9 +81,14 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     // Without a window manager the keys go to the window under the pointer.
     Xdotool("mousemove --window " + window + " 400 300");
     Xdotool("windowfocus --sync " + window);
-    // The level loads and the hero appears; then he walks right for a while and digs left. The dig
-    // key stays down, so that he digs again whenever the brick is back.
-    Wait(10000);
+    // The level loads (its last picture is the world's third score bonus) and the hero appears;
+    // then he walks right for a while and digs left. The dig key stays down, so that he digs again
+    // whenever the brick is back.
+    for (int waited = 0; session.Log().find("Score3.dds Loaded") == std::string::npos; waited += 200) {
+        ASSERT_LT(waited, 180000) << session.Errors();
+        Wait(200);
+    }
+    Wait(4000);
     Xdotool("keydown Right");
     Wait(1000);
     Xdotool("keyup Right");
