@@ -112,6 +112,8 @@ void GameWorld::DestroyLevelObjects() {
 }
 
 void GameWorld::Restart() {
+    // A restart asked for while the hero was already dead must not kill the revived hero.
+    g_RestartLevel = 0;
     DestroyLevelObjects();
     ResetLevelState();
     CreateObjects();

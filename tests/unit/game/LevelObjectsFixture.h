@@ -20,7 +20,10 @@ protected:
         anim.AnimSpeed = speed;
         return anim;
     }
-    static constexpr int kAppearSteps = 8;  // Anim(4, 0.5)
+    // Anim(4, 0.5) reaches its last frame in the update pass of the eighth step; the object's own
+    // update sees that in the ninth.
+    static constexpr int kAppearSteps = 8;
+    static constexpr int kSeenEnded = kAppearSteps + 1;
 
     void SetUp() override {
         Scenario::SetUp();
