@@ -2,7 +2,7 @@
 
 #include "game/CellCodes.h"
 #include "game/CellPlacement.h"
-#include "game/GameSounds.h"
+#include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/ObjectDraw.h"
 #include "game/ResourceSets.h"
@@ -22,14 +22,14 @@ void Bomb::Update() {
     const double dt = g_StepTime;
     if (dt == 0.0) return;
     if (appearAnim.Frame == appearAnim.NumFrames) {
-        if (appearing) PlayPanned(sounds::bomb_stand, posx);
+        if (appearing) game_sound::PlayPanned(sounds::bomb_stand, posx);
         appearing = 0;
     }
     if (appearing) return;
     explodeDelay -= dt;
     if (explodeDelay < 0.0) {
         explodeDelay = 0.0;
-        if (!exploded) PlayPanned(sounds::bomb_explode, posx);
+        if (!exploded) game_sound::PlayPanned(sounds::bomb_explode, posx);
         exploded = 1;
     }
     if (blastStarted) blastDelay -= dt;

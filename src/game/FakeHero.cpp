@@ -3,7 +3,7 @@
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
 #include "game/CellPlacement.h"
-#include "game/GameSounds.h"
+#include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/ObjectDraw.h"
 #include "game/ResourceSets.h"
@@ -23,14 +23,14 @@ void FakeHero::Update() {
     const double dt = g_StepTime;
     if (dt == 0.0) return;
     if (appearAnim.Frame == appearAnim.NumFrames) {
-        if (appearing) PlayPanned(sounds::fakehero_stand, posx, true);
+        if (appearing) game_sound::PlayPanned(sounds::fakehero_stand, posx, true);
         appearing = 0;
     }
     if (appearing) return;
     lifetime -= dt;
     if (lifetime <= 0.0) {
         lifetime = 0.0;
-        if (!disappearing) PlayPanned(sounds::fakehero_disappear, posx);
+        if (!disappearing) game_sound::PlayPanned(sounds::fakehero_disappear, posx);
         disappearing = 1;
         if (disappearAnim.Frame == disappearAnim.NumFrames) dead = 1;
     }

@@ -7,6 +7,9 @@
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
+#include "game/HeroControls.h"
+#include "game/HeroDeath.h"
+#include "game/RIP.h"
 #include "game/LevelGrids.h"
 #include "game/Occupancy.h"
 #include "platform/Random.h"
@@ -31,6 +34,7 @@ int GameWorld::Init() {
     step(5);
     resources->LoadBonuses();
     step(6);
+    ReadControls();
     hero = std::make_unique<Hero>();
     ResetLevelState();
     CreateObjects();
@@ -154,7 +158,7 @@ void GameWorld::Step() {
     UpdateCamera();
     UpdateMonsters();
     UpdateMonsterDeaths();
-    // The holes come with the digging.
+    UpdateHoles();
     UpdateGems();
     UpdateExits();
     UpdateTeleports();
@@ -168,25 +172,7 @@ void GameWorld::Step() {
     UpdateHiddenLadders();
     UpdateMessages();
     UpdateEffects();
-    // The level is complete when the hero's exit ends; that comes with his controls.
-}
-
-void GameWorld::UpdateHeroDeath() {
-    for (auto& piece : heroDeath) {
-        if (!piece) continue;
-        piece->Update();
-        g_DrawPass = 0;
-        piece->Render();
-    }
-}
-
-void GameWorld::UpdateHero() {
-    MarkMonsters(monsters);
-    if (!hero) return;
-    hero->Update();
-    g_DrawPass = 0;
-    hero->Render();
-    MarkHero(*hero);
+    CheckLevelComplete();
 }
 
 void GameWorld::UpdateMonsters() { StepObjects(monsters); }

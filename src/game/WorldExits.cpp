@@ -2,7 +2,7 @@
 // locked exits, and the gem pointers.
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
-#include "game/GameSounds.h"
+#include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
@@ -42,7 +42,7 @@ void GameWorld::UpdateItems() {
             item.dead = 1;
             PutCell(g_LevelBase, item.column, item.row, cell::Empty);
             PutCell(g_LevelMap, item.column, item.row, cell::Empty);
-            PlayCentred(sounds::get_item);
+            game_sound::Play(sounds::get_item);
             if (key)
                 OpenKeyExits();
             else
@@ -53,7 +53,7 @@ void GameWorld::UpdateItems() {
 
 void GameWorld::OpenKeyExits() {
     if (g_GemsLeft != 0) return;
-    PlayCentred(sounds::exit_open);
+    game_sound::Play(sounds::exit_open);
     [[maybe_unused]] const char16_t* hint = g_HintExit[static_cast<size_t>(platform::Rand() % 5)].data();
     // Message: ShowMessage(hint, 400, 300, 210) here, with the flying messages.
     for (auto& exit : exits)

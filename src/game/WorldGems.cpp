@@ -6,7 +6,7 @@
 
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
-#include "game/GameSounds.h"
+#include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
@@ -50,7 +50,7 @@ void GameWorld::UpdateGems() {
             PutCell(g_ObjectLayer, gem.column, gem.row, cell::Empty);
             // Effects: AddGemStar(trunc(posx), trunc(posy)) here, with the common effects.
             g_GemTaken = true;
-            PlayCentred(sounds::getgem1 + platform::Rand() % 4);
+            game_sound::Play(sounds::getgem1 + platform::Rand() % 4);
         },
         [this](const Gem& gem) {
             if (!gem.dead || gem.alpha != 0.0) return false;
@@ -60,7 +60,7 @@ void GameWorld::UpdateGems() {
 }
 
 void GameWorld::LastGemEvents(bool withMessage) {
-    PlayCentred(sounds::lastgem);
+    game_sound::Play(sounds::lastgem);
     if (withMessage) {
         bool keyExit = false;
         for (const auto& exit : exits) keyExit = keyExit || exit->kind == cell::KeyExit;
@@ -108,11 +108,11 @@ void GameWorld::UpdateBonuses() {
         bonus.appearing = 0;
         if (bonus.kind == kLifeKind) {
             ++g_Lives;
-            PlayCentred(sounds::getlifebonus);
+            game_sound::Play(sounds::getlifebonus);
             // Effects: AddLifeWave(centreX, centreY) here, with the common effects.
         } else {
             g_Score += (bonus.kind + 1) * 100;
-            PlayCentred(sounds::getscorebonus1 + platform::Rand() % 4);
+            game_sound::Play(sounds::getscorebonus1 + platform::Rand() % 4);
             // Effects: AddVortex and AddLeaves(centreX, centreY, kind) here, with the common effects.
         }
     });

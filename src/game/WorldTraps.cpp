@@ -5,7 +5,7 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
-#include "game/GameSounds.h"
+#include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
@@ -44,7 +44,7 @@ void GameWorld::UpdateTraps() {
             const CellPos at = BodyCell(*monster);
             if (!StandsOnTrap(*monster, trap, at.column)) continue;
             if (!monster->caught) g_Score += 50;
-            PlayPanned(sounds::trap_catch_monster, trap.posx);
+            game_sound::PlayPanned(sounds::trap_catch_monster, trap.posx);
             trap.sprung = true;
             monster->caught = 1;
             if (monster->carriesGem && monster->gemCode != 0) {
@@ -56,7 +56,7 @@ void GameWorld::UpdateTraps() {
             }
         }
         if (trap.armingCountdown < 0.0 && hero && !hero->dead && StandsOnTrap(*hero, trap, hero->column)) {
-            PlayCentred(sounds::trap_catch_hero);
+            game_sound::Play(sounds::trap_catch_hero);
             trap.sprung = true;
             hero->caught = 1;
         }
@@ -65,7 +65,7 @@ void GameWorld::UpdateTraps() {
 
 void GameWorld::UpdateFakeHeroes() {
     StepObjects(fakeHeroes, [this](FakeHero& decoy) {
-        if (!decoy.appearing && fakeHeroes.size() == 1 && decoy.lifetime <= 0.0) StopSound(sounds::fakehero_stand);
+        if (!decoy.appearing && fakeHeroes.size() == 1 && decoy.lifetime <= 0.0) game_sound::Stop(sounds::fakehero_stand);
         const int x = static_cast<int>(decoy.posx);
         const int y = static_cast<int>(decoy.posy);
         for (const auto& monster : monsters) {
@@ -87,7 +87,7 @@ void GameWorld::UpdateTeleports() {
         if (hero && hero->teleporting && hero->teleportOutbound && hero->column == exit.column &&
             hero->row == exit.row && HeroOnScreen()) {
             comeOut(*hero, exit);
-            PlayPanned(sounds::teleport_out, exit.posx);
+            game_sound::PlayPanned(sounds::teleport_out, exit.posx);
         }
         for (auto& monster : monsters) {
             if (monster->monsterKind != kChasingMonster || !monster->teleporting || !monster->teleportOutbound) continue;
@@ -98,7 +98,7 @@ void GameWorld::UpdateTeleports() {
         if (hero && hero->column == entrance.column && hero->row == entrance.row) {
             if (hero->teleporting && !hero->teleportArrived && !entrance.working) {
                 entrance.working = true;
-                PlayPanned(sounds::teleport_in, entrance.posx);
+                game_sound::PlayPanned(sounds::teleport_in, entrance.posx);
             }
             hero->teleportArrived = 1;
         }

@@ -85,6 +85,15 @@ protected:
     }
 
     static Hero& TheHero() { return *g_GameWorld.hero; }
+    // A hero that stays as the scenario sets him, for rules that need his state held still.
+    struct HeldHero : Hero {
+        void Update() override {}
+    };
+    static void HoldHero() {
+        auto held = std::make_unique<HeldHero>();
+        held->Reset(TheHero().column, TheHero().row);
+        g_GameWorld.hero = std::move(held);
+    }
     // The hero standing on the floor of cell (column, row).
     static void PutHero(int column, int row) { TheHero().SetPosition(column * 40 + 20, (row + 1) * 40); }
 };

@@ -173,6 +173,7 @@ TEST_F(WorldItemsTest, TheTeleportExitLetsTheHeroOutOnlyOnItsCellAndOnTheScreen)
     TPortOut& exit = *g_GameWorld.tportOuts[0];
     EXPECT_EQ(entrance.posy, 20 - 12);
     EXPECT_EQ(entrance.row, 0);
+    HoldHero();
     Hero& hero = TheHero();
 
     // Stepping into the entrance: it works once, and a second entry while it runs does not

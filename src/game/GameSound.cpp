@@ -1,19 +1,20 @@
-#include "game/GameSounds.h"
+#include "game/GameSound.h"
 
 #include "engine/Sound.h"
 #include "game/GameState.h"
 
+namespace game_sound {
+
 namespace {
 
-// The bank's entry, or null when it does not exist.
 Sound* Entry(int sound) {
     if (sound < 0 || sound >= static_cast<int>(g_Sounds.size())) return nullptr;
-    return g_Sounds[static_cast<size_t>(sound)].get();
+    return g_Sounds[sound].get();
 }
 
 }  // namespace
 
-void PlayCentred(int sound) {
+void Play(int sound) {
     if (Sound* entry = Entry(sound)) entry->Play(false, 0, 10, true);
 }
 
@@ -21,6 +22,8 @@ void PlayPanned(int sound, double x, bool loop) {
     if (Sound* entry = Entry(sound)) entry->Play(loop, static_cast<int>(x - (g_CameraTargetX + 400)), 6, true);
 }
 
-void StopSound(int sound) {
+void Stop(int sound) {
     if (Sound* entry = Entry(sound)) entry->Stop();
 }
+
+}  // namespace game_sound
