@@ -301,3 +301,23 @@ TEST_F(WorldItemsTest, ARestartAskedForWhileTheHeroWasDeadDoesNotKillTheRevivedH
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldItemsTest, AHeroCaughtInATrapRestartsTheLevelWithoutLosingALife) {
+    LoadLevel({"S...",
+               "####"});
+    StartLevel();
+    RunUntilAppeared();
+    const Hero& hero = TheHero();
+    g_GameWorld.traps.push_back(std::make_unique<Trap>(hero.column, hero.row));
+    const int lives = g_Lives;
+    RunFrames(kSeenEnded + g_TrapSet.AppearDelay + 1);
+    ASSERT_EQ(hero.caught, 1);
+    for (int i = 0; i < 200 && !g_RestartRequest; ++i) RunFrames(1);
+    EXPECT_EQ(g_RestartRequest, 1);
+    EXPECT_EQ(g_Lives, lives);
+    EXPECT_LE(hero.trapHoldTime, 0.0);
+}
+
+}  // namespace
