@@ -240,7 +240,10 @@ TEST_F(HeroMove, ATeleportSendsHimToTheFirstExitInRowOrderAndOneWithoutAnExitIsW
     RunFrames(static_cast<int>(kTeleportFrames / kTeleportSpeed) + 1);
     EXPECT_EQ(hero.posx, 15 * 40 + 20);
     EXPECT_EQ(hero.posy_ground, 6 * 40);
-    EXPECT_TRUE(hero.teleportOutbound);
+    // On the screen in the exit's cell, the exit lets him out at once: his animation runs back
+    // from frame 15.
+    EXPECT_FALSE(hero.teleportOutbound);
+    EXPECT_EQ(hero.teleportAnim.Frame, 15.0 - kTeleportSpeed);
 }
 
 TEST_F(HeroMove, TheExitTakesHimOnlyWithNoGemLeftAndItsEndCompletesTheLevel) {
@@ -255,6 +258,7 @@ TEST_F(HeroMove, TheExitTakesHimOnlyWithNoGemLeftAndItsEndCompletesTheLevel) {
     RunFrames(5);
     EXPECT_FALSE(hero.exiting);
     g_GemsLeft = 0;
+    RunFrames(1);  // the exit opens its cell
     hero.SetPosition(7 * 40 + 25, 10 * 40);
     RunFrames(1);
     EXPECT_TRUE(hero.exiting);
