@@ -185,7 +185,6 @@ void GameWorld::Step() {
 
 void GameWorld::UpdateMonsters() { StepObjects(monsters); }
 void GameWorld::UpdateMonsterDeaths() { StepObjects(monsterDeaths); }
-void GameWorld::UpdateBombs() { StepObjects(bombs); }
 
 void GameWorld::UpdateEffects() {
     if (!effects) return;

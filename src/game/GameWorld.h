@@ -150,6 +150,8 @@ public:
     // The thirteen holes of a bomb's blast around (column, row), each open the shorter the lower
     // it lies.
     void DigBlast(int column, int row);
+    // The held item put down at the cell by the hero's step.
+    void PutDownItem(int column, int row);
     // Whether the cell is one of the thirteen of the blast around (centreColumn, centreRow).
     static bool InBlast(int centreColumn, int centreRow, int column, int row);
     // A chasing monster killed: it comes back at a point of its respawn group, or at a random

@@ -3,13 +3,19 @@
 // and the use of the held item.
 #include <cmath>
 
+#include "engine/Sound.h"
+#include "game/Bomb.h"
+#include "game/CellCodes.h"
 #include "game/CommonEffects.h"
+#include "game/FakeHero.h"
+#include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
 #include "game/LevelGrids.h"
 #include "game/Occupancy.h"
 #include "game/ResourceSets.h"
+#include "game/Trap.h"
 #include "platform/Random.h"
 
 namespace {
@@ -20,6 +26,27 @@ constexpr double kHeroDigSpeed = 1.5;
 constexpr int kHeroHoleOpenTime = 470;
 
 }  // namespace
+
+// The held decoy, trap or bomb is put down in the hero's cell.
+void GameWorld::PutDownItem(int column, int row) {
+    switch (g_CurrentItem) {
+        case cell::DecoyItem:
+            fakeHeroes.push_back(std::make_unique<FakeHero>(column, row));
+            game_sound::Play(sounds::use_fakehero);
+            break;
+        case cell::TrapItem:
+            traps.push_back(std::make_unique<Trap>(column, row));
+            game_sound::Play(sounds::use_trap);
+            break;
+        case cell::BombItem:
+            bombs.push_back(std::make_unique<Bomb>(column, row));
+            game_sound::Play(sounds::use_bomb);
+            break;
+        default:
+            return;
+    }
+    g_CurrentItem = 0;
+}
 
 void GameWorld::UpdateHero() {
     MarkMonsters(monsters);
@@ -69,8 +96,7 @@ void GameWorld::UpdateHero() {
         if (h.digRight) DigHole(c + 1, r + 1, kHeroDigSpeed, kHeroHoleOpenTime, true);
     }
     if (h.useItemRequest) {
-        // The held decoy (272), trap (269) or bomb (271) is put down here at (c, r), with its
-        // "use_" sound, and g_CurrentItem cleared, once those objects exist.
+        PutDownItem(c, r);
         h.useItemRequest = false;
     }
 

@@ -44,8 +44,14 @@ void GameWorld::CheckHeroDeath() {
         h.dead = 1;
         h.alpha = 0.0;
     }
-    // A hero whose cell lies in a bomb's blast (InBlast round a bomb whose blast has started) dies
-    // here too, god mode or not, once the bombs exist.
+    // A blast kills him whatever god mode says.
+    const int column = static_cast<int>(h.posx * 0.025);
+    const int row = static_cast<int>((h.posy_ground - 20) * 0.025);
+    for (const auto& bomb : bombs) {
+        if (!bomb->blastStarted || !InBlast(bomb->column, bomb->row, column, row)) continue;
+        h.dead = 1;
+        h.alpha = 0.0;
+    }
     if (!h.dead || heroDeath[0] || heroDeath[1]) return;
     if (g_Lives > 0) --g_Lives;
     for (int part = 0; part < 2; ++part) {

@@ -10,6 +10,7 @@
 #include "game/GameSound.h"
 #include "game/CommonEffects.h"
 #include "game/GameState.h"
+#include "game/Bomb.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
 #include "game/LevelGrids.h"
@@ -194,4 +195,20 @@ void GameWorld::KillInHole(const HoleRecord& hole) {
         monster->dead = 1;
         game_sound::PlayPanned(sounds::monstersmart_death, monster->posx);
     }
+}
+
+void GameWorld::UpdateBombs() {
+    StepObjects(bombs, [this](Bomb& bomb) {
+        if (!bomb.exploded) return;
+        if (!bomb.blastStarted) {
+            const int x = static_cast<int>(bomb.posx), y = static_cast<int>(bomb.posy);
+            effects->AddBombField(x, y);
+            effects->AddSplinterIce1(x, y);
+            bomb.blastStarted = 1;
+        }
+        if (bomb.blastDelay < 0) {
+            bomb.dead = 1;
+            DigBlast(bomb.column, bomb.row);
+        }
+    });
 }
