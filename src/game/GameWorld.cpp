@@ -8,6 +8,8 @@
 #include "game/GameState.h"
 #include "game/Hero.h"
 #include "game/LevelGrids.h"
+#include "game/MonsterSmart.h"
+#include "game/MonsterStoneman.h"
 #include "game/Occupancy.h"
 #include "platform/Random.h"
 
@@ -84,7 +86,19 @@ void GameWorld::CreateObjects() {
                 g_SpawnGroups[code - cell::RespawnFirst].push_back({c, r, 0, 150.0});
                 g_Level[index] = cell::Empty;
             }
-            // The monsters, gems, exits, teleports and items are made here as their kinds come.
+            if (cell::IsChaser(g_Level[index])) {
+                monsters.push_back(std::make_unique<MonsterSmart>(c, r, g_Level[index] - cell::ChaserFirst));
+                monsters.back()->Init();
+                g_Level[index] = cell::Empty;
+            }
+            if (cell::IsWalker(g_Level[index])) {
+                int code = g_Level[index];
+                int kind = code <= cell::WalkerKind2Right ? 2 : 3;
+                monsters.push_back(std::make_unique<MonsterStoneman>(c, r, code, kind));
+                monsters.back()->Init();
+                g_Level[index] = cell::Empty;
+            }
+            // The gems, exits, teleports and items are made here as their kinds come.
             if (g_Level[index] == cell::HeroStart) {
                 if (hero) {
                     hero->Reset(c, r);
@@ -153,7 +167,7 @@ void GameWorld::Step() {
     UpdateExits();
     UpdateTeleports();
     UpdatePointers();
-    // The respawns come with the chasing monsters.
+    UpdateRespawns();
     UpdateBonuses();
     UpdateItems();
     UpdateFakeHeroes();
@@ -183,8 +197,6 @@ void GameWorld::UpdateHero() {
     MarkHero(*hero);
 }
 
-void GameWorld::UpdateMonsters() { StepObjects(monsters); }
-void GameWorld::UpdateMonsterDeaths() { StepObjects(monsterDeaths); }
 void GameWorld::UpdateGems() { StepObjects(gems); }
 void GameWorld::UpdateExits() { StepObjects(exits); }
 void GameWorld::UpdateTeleports() {

@@ -12,6 +12,7 @@
 #include "game/GameResources.h"
 
 class Hero;
+class MonsterSmart;
 
 // The objects of one kind, in creation order (the order of updating and drawing); each list owns
 // its objects.
@@ -72,6 +73,15 @@ public:
     void UpdateHiddenLadders();
     void UpdateMessages();
     void UpdateEffects();
+    void UpdateRespawns();
+
+    // The monster rules (WorldMonsters.cpp).
+    // Chasing monsters moving toward one another closer than a cell stop.
+    void SeparateMonsters();
+    // A chasing monster killed by a hole or a blast comes back 150 units later.
+    void BookRespawn(const MonsterSmart& monster);
+    void Respawn(int column, int row, int variant);
+    void TakeGemFrom(GameObject& monster);
 
     // Destroys the death pieces and every object of every list, in a fixed order.
     void DestroyLevelObjects();
