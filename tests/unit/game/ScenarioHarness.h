@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../RendererTestBase.h"
+#include "game/GameObject.h"
 #include "game/LevelGrids.h"
 
 class Scenario : public RendererTest {
@@ -37,6 +38,14 @@ protected:
     static int BaseCell(int column, int row) { return g_LevelBase[GridIndex(column, row)]; }
     static int MapCell(int column, int row) { return g_LevelMap[GridIndex(column, row)]; }
     static int ObjectCell(int column, int row) { return g_ObjectLayer[GridIndex(column, row)]; }
+
+    // Puts the hero on cell (column, row), the position the monsters hunt with him, and counts him
+    // as having acted (the chasing monsters no longer wait).
+    static void PlaceHero(int column, int row);
+    // The monster of the level at that place in the list.
+    static GameObject& Monster(size_t index);
+    // The shipped values of the first world's monsters, without loading a file.
+    static void SetMonsterValues();
 
     static constexpr unsigned kSeed = 1;
 };
