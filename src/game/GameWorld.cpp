@@ -7,6 +7,9 @@
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
+#include "game/HeroControls.h"
+#include "game/HeroDeath.h"
+#include "game/RIP.h"
 #include "game/LevelGrids.h"
 #include "game/MonsterSmart.h"
 #include "game/MonsterStoneman.h"
@@ -24,10 +27,6 @@ void StepObjects(ObjectList& list) {
         object.Render();
     }
     std::erase_if(list, [](const std::unique_ptr<GameObject>& object) { return object->dead != 0; });
-}
-
-void RenderObjects(ObjectList& list) {
-    for (auto& object : list) object->Render();
 }
 
 GameWorld::GameWorld() { g_DrawPass = 0; }
@@ -48,6 +47,7 @@ int GameWorld::Init() {
     step(5);
     resources->LoadBonuses();
     step(6);
+    ReadControls();
     hero = std::make_unique<Hero>();
     ResetLevelState();
     CreateObjects();
@@ -115,7 +115,8 @@ void GameWorld::CreateObjects() {
 
 void GameWorld::DestroyLevelObjects() {
     for (auto& piece : heroDeath) piece.reset();
-    for (ObjectList* list : {&rips, &monsters, &monsterDeaths, &gems, &exits, &tportIns, &tportOuts, &pointers,
+    rips.clear();
+    for (ObjectList* list : {&monsters, &monsterDeaths, &gems, &exits, &tportIns, &tportOuts, &pointers,
                              &bonuses, &items, &fakeHeroes, &traps, &bombs, &hiddenLadders, &letters,
                              &queuedMessages})
         list->clear();
@@ -162,7 +163,7 @@ void GameWorld::Step() {
     UpdateCamera();
     UpdateMonsters();
     UpdateMonsterDeaths();
-    // The holes come with the digging.
+    UpdateHoles();
     UpdateGems();
     UpdateExits();
     UpdateTeleports();
@@ -176,25 +177,7 @@ void GameWorld::Step() {
     UpdateHiddenLadders();
     UpdateMessages();
     UpdateEffects();
-    // The level is complete when the hero's exit ends; that comes with his controls.
-}
-
-void GameWorld::UpdateHeroDeath() {
-    for (auto& piece : heroDeath) {
-        if (!piece) continue;
-        piece->Update();
-        g_DrawPass = 0;
-        piece->Render();
-    }
-}
-
-void GameWorld::UpdateHero() {
-    MarkMonsters(monsters);
-    if (!hero) return;
-    hero->Update();
-    g_DrawPass = 0;
-    hero->Render();
-    MarkHero(*hero);
+    CheckLevelComplete();
 }
 
 void GameWorld::UpdateGems() { StepObjects(gems); }

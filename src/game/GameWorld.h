@@ -10,9 +10,12 @@
 
 #include "game/GameObject.h"
 #include "game/GameResources.h"
+#include "game/LevelGrids.h"
 
 class Hero;
+class HeroDeath;
 class MonsterSmart;
+class RIP;
 
 // The objects of one kind, in creation order (the order of updating and drawing); each list owns
 // its objects.
@@ -23,7 +26,10 @@ using ObjectList = std::vector<std::unique_ptr<GameObject>>;
 // the walk take their first step in it.
 void StepObjects(ObjectList& list);
 // Draws every object of the list (g_DrawPass 1).
-void RenderObjects(ObjectList& list);
+template <typename List>
+void RenderObjects(List& list) {
+    for (auto& object : list) object->Render();
+}
 
 class GameWorld : public GameObject {
 public:
@@ -78,21 +84,38 @@ public:
     // The monster rules (WorldMonsters.cpp).
     // Chasing monsters moving toward one another closer than a cell stop.
     void SeparateMonsters();
-    // A chasing monster killed by a hole or a blast comes back 150 units later.
-    void BookRespawn(const MonsterSmart& monster);
     void Respawn(int column, int row, int variant);
     void TakeGemFrom(GameObject& monster);
 
     // Destroys the death pieces and every object of every list, in a fixed order.
     void DestroyLevelObjects();
 
+    // The hero's death by the Esc panel's restart, a monster or a blast, with its two pieces and
+    // one life lost (called by the hero step while he lives).
+    void CheckHeroDeath();
+    // The level is complete once the hero's exit animation has ended.
+    void CheckLevelComplete();
+
+    // Starts a hole in a brick cell inside the grid; any other cell is left alone.
+    void DigHole(int column, int row, double digSpeed, int openTime, bool withDelay);
+    // One sub-step of every hole: digging, standing open, refilling and killing, foam.
+    void UpdateHoles();
+    // The hero and the chasing monsters in a hole that is nearly full die.
+    void KillInHole(const HoleRecord& hole);
+    // The thirteen holes of a bomb's blast around (column, row), each open the shorter the lower
+    // it lies.
+    void DigBlast(int column, int row);
+    // A chasing monster killed: it comes back 150 units later at a point of its respawn group,
+    // or at a random free cell, or with neither where the level started it (WorldMonsters.cpp).
+    void BookRespawn(const GameObject& monster);
+
     // Shows the loading screen at a step of the new game's loading (set by the frame tick).
     std::function<void(int)> loadingStep;
 
     std::unique_ptr<GameResources> resources;
     std::unique_ptr<Hero> hero;
-    std::array<std::unique_ptr<GameObject>, 2> heroDeath;
-    ObjectList rips;
+    std::array<std::unique_ptr<HeroDeath>, 2> heroDeath;
+    std::vector<std::unique_ptr<RIP>> rips;
     ObjectList monsters;
     ObjectList monsterDeaths;
     ObjectList gems;

@@ -92,9 +92,10 @@ void GameWorld::SeparateMonsters() {
     }
 }
 
-// A point of the monster's group when it has one, else a free cell at random, else the cell the
-// level started it on.
-void GameWorld::BookRespawn(const MonsterSmart& monster) {
+// A point of the chasing monster's group when it has one, else a free cell at random, else the
+// cell the level started it on.
+void GameWorld::BookRespawn(const GameObject& chaser) {
+    const auto& monster = static_cast<const MonsterSmart&>(chaser);
     if (monster.variant >= 0 && monster.variant < kSpawnGroupCount) {
         std::vector<RespawnPoint>& group = g_SpawnGroups[monster.variant];
         if (!group.empty()) {

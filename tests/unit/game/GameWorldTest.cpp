@@ -73,7 +73,6 @@ TEST_F(GameWorldTest, AStepRunsTheListsInTheirFixedOrderEachObjectUpdatedThenAdv
     LoadLevel({"S"});
     StartLevel();
     GameWorld& world = g_GameWorld;
-    world.heroDeath[1] = std::make_unique<Recorder>(log, "heroDeath");
     const std::vector<std::pair<ObjectList*, std::string>> lists = {
         {&world.monsters, "monsters"},   {&world.monsterDeaths, "monsterDeaths"}, {&world.gems, "gems"},
         {&world.exits, "exits"},         {&world.tportIns, "tportIns"},           {&world.tportOuts, "tportOuts"},
@@ -88,7 +87,6 @@ TEST_F(GameWorldTest, AStepRunsTheListsInTheirFixedOrderEachObjectUpdatedThenAdv
     RunFrames(1);
 
     std::vector<std::string> expected;
-    for (const std::string& name : {std::string("heroDeath")}) expected.insert(expected.end(), {name + ":update", name + ":render0"});
     for (const auto& [list, name] : lists) expected.insert(expected.end(), {name + ":update", name + ":render0"});
     expected.insert(expected.end(), {"effects:update", "effects:render0"});
     EXPECT_EQ(log, expected);
@@ -116,9 +114,8 @@ TEST_F(GameWorldTest, TheLayersDrawTheirListsInTheDrawPass) {
     Add(world.exits, "exits");
     Add(world.bombs, "bombs");
     Add(world.hiddenLadders, "hiddenLadders");
-    Add(world.rips, "rips");
     world.Render(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"hiddenLadders:render1", "exits:render1", "monsters:render1", "rips:render1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hiddenLadders:render1", "exits:render1", "monsters:render1"}));
     log.clear();
     world.Render(1);
     EXPECT_EQ(log, (std::vector<std::string>{"gems:render1", "bombs:render1"}));
