@@ -18,8 +18,8 @@ void Play(int sound) {
     if (Sound* entry = Entry(sound)) entry->Play(false, 0, 10, true);
 }
 
-void PlayPanned(int sound, double x) {
-    if (Sound* entry = Entry(sound)) entry->Play(false, static_cast<int>(x - (g_CameraTargetX + 400)), 6, true);
+void PlayPanned(int sound, double x, bool loop) {
+    if (Sound* entry = Entry(sound)) entry->Play(loop, static_cast<int>(x - (g_CameraTargetX + 400)), 6, true);
 }
 
 void Stop(int sound) {

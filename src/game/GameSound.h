@@ -6,8 +6,8 @@ namespace game_sound {
 
 // No loop, pan 0 / 10, restart.
 void Play(int sound);
-// Panned by x: trunc(x - (g_CameraTargetX + 400)) / 6.
-void PlayPanned(int sound, double x);
+// Panned by x: trunc(x - (g_CameraTargetX + 400)) / 6; restart, looping or once.
+void PlayPanned(int sound, double x, bool loop = false);
 void Stop(int sound);
 
 }  // namespace game_sound

@@ -8,9 +8,20 @@
 #include <memory>
 #include <vector>
 
+#include "game/Bomb.h"
+#include "game/Bonus.h"
+#include "game/Exit.h"
+#include "game/FakeHero.h"
 #include "game/GameObject.h"
 #include "game/GameResources.h"
+#include "game/GameState.h"
+#include "game/Gem.h"
+#include "game/HiddenLadder.h"
+#include "game/LevelItem.h"
+#include "game/Pointer.h"
+#include "game/Teleport.h"
 #include "game/LevelGrids.h"
+#include "game/Trap.h"
 
 class Hero;
 class HeroDeath;
@@ -19,12 +30,33 @@ class RIP;
 
 // The objects of one kind, in creation order (the order of updating and drawing); each list owns
 // its objects.
-using ObjectList = std::vector<std::unique_ptr<GameObject>>;
+template <typename T>
+using ListOf = std::vector<std::unique_ptr<T>>;
+using ObjectList = ListOf<GameObject>;
 
-// Runs every object's Update, then its Render in the update pass (g_DrawPass 0), in list order,
-// then destroys the objects that are dead, keeping the order of the rest. Objects appended during
-// the walk take their first step in it.
-void StepObjects(ObjectList& list);
+// Runs every object's Update, then `rule` on it, then its Render in the update pass (g_DrawPass
+// 0), in list order; then destroys the objects that `finished` picks (by default the dead ones),
+// keeping the order of the rest. Objects appended during the walk take their first step in it.
+template <typename T, typename Rule, typename Finished>
+void StepObjects(ListOf<T>& list, Rule rule, Finished finished) {
+    // By index: an object may append to the list it is in (its reference stays valid).
+    for (size_t i = 0; i < list.size(); ++i) {
+        T& object = *list[i];
+        object.Update();
+        rule(object);
+        g_DrawPass = 0;
+        object.Render();
+    }
+    std::erase_if(list, [&](const std::unique_ptr<T>& object) { return finished(*object); });
+}
+template <typename T, typename Rule>
+void StepObjects(ListOf<T>& list, Rule rule) {
+    StepObjects(list, rule, [](const T& object) { return object.dead != 0; });
+}
+template <typename T>
+void StepObjects(ListOf<T>& list) {
+    StepObjects(list, [](T&) {});
+}
 // Draws every object of the list (g_DrawPass 1).
 template <typename List>
 void RenderObjects(List& list) {
@@ -87,6 +119,15 @@ public:
     void Respawn(int column, int row, int variant);
     void TakeGemFrom(GameObject& monster);
 
+    // The rules between the objects (world rules).
+    // The gem that makes g_GemsLeft 0, by any path; the message only when the hero took it.
+    void LastGemEvents(bool withMessage);
+    // A bonus of the shower at (x, footY): a life when the pacing says so, else score; the new
+    // bonus's Init result.
+    int SpawnBonus(double x, double footY, double vy, int startDelay);
+    // The key has been taken: with no gems left the locked exits open.
+    void OpenKeyExits();
+
     // Destroys the death pieces and every object of every list, in a fixed order.
     void DestroyLevelObjects();
 
@@ -118,17 +159,17 @@ public:
     std::vector<std::unique_ptr<RIP>> rips;
     ObjectList monsters;
     ObjectList monsterDeaths;
-    ObjectList gems;
-    ObjectList pointers;
-    ObjectList exits;
-    ObjectList tportIns;
-    ObjectList tportOuts;
-    ObjectList bonuses;
-    ObjectList items;
-    ObjectList fakeHeroes;
-    ObjectList traps;
-    ObjectList bombs;
-    ObjectList hiddenLadders;
+    ListOf<Gem> gems;
+    ListOf<Pointer> pointers;
+    ListOf<Exit> exits;
+    ListOf<TPortIn> tportIns;
+    ListOf<TPortOut> tportOuts;
+    ListOf<Bonus> bonuses;
+    ListOf<LevelItem> items;
+    ListOf<FakeHero> fakeHeroes;
+    ListOf<Trap> traps;
+    ListOf<Bomb> bombs;
+    ListOf<HiddenLadder> hiddenLadders;
     ObjectList letters;
     ObjectList queuedMessages;
     std::unique_ptr<GameObject> effects;
