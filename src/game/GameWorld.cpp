@@ -14,6 +14,7 @@
 #include "game/MonsterSmart.h"
 #include "game/MonsterStoneman.h"
 #include "game/Occupancy.h"
+#include "game/ResourceSets.h"
 #include "platform/Random.h"
 
 GameWorld g_GameWorld;
@@ -40,6 +41,7 @@ int GameWorld::Init() {
     hero = std::make_unique<Hero>();
     ResetLevelState();
     CreateObjects();
+    effects = std::make_unique<CommonEffects>();
     g_AllLifeBonuses = 0;
     g_LevelsSinceLife = 0;
     g_LifeCountdown = platform::Rand() % 3 + 2;
@@ -128,12 +130,17 @@ void GameWorld::DestroyLevelObjects() {
           bombs, hiddenLadders, letters, queuedMessages);
 }
 
+void GameWorld::FreeLevelLists() {
+    for (auto& list : g_EffectParticles) std::vector<Particle>().swap(list);
+}
+
 void GameWorld::Restart() {
     // A restart asked for while the hero was already dead must not kill the revived hero.
     g_RestartLevel = 0;
     DestroyLevelObjects();
     ResetLevelState();
     CreateObjects();
+    FreeLevelLists();
 }
 
 void GameWorld::Release() {
@@ -150,6 +157,7 @@ void GameWorld::Release() {
     }
     hero.reset();
     DestroyLevelObjects();
+    FreeLevelLists();
     effects.reset();
 }
 
@@ -189,13 +197,13 @@ void GameWorld::Step() {
 }
 
 void GameWorld::UpdateBombs() { StepObjects(bombs); }
-void GameWorld::UpdateMessages() { StepObjects(letters); }
 
 void GameWorld::UpdateEffects() {
     if (!effects) return;
     effects->Update();
     g_DrawPass = 0;
-    effects->Render();
+    effects->Render(0);
+    effects->Render(1);
 }
 
 void GameWorld::Render(int layer) {
@@ -209,13 +217,14 @@ void GameWorld::Render(int layer) {
             for (auto& piece : heroDeath)
                 if (piece) piece->Render();
             RenderObjects(rips);
+            if (effects) effects->Render(1);
             break;
         case 1:
             render(pointers, bonuses, gems, items, fakeHeroes, bombs);
             break;
         case 2: {
-            if (effects) effects->Render();
-            RenderObjects(letters);
+            if (effects) effects->Render(0);
+            for (auto& letter : letters) letter->Draw(g_MessageFont.page);
             int a = static_cast<int>(255 - g_ScreenFade * 2.55);
             if (a > 0) renderer.DrawRect(static_cast<uint32_t>(std::min(a, 255)) << 24);
             break;

@@ -10,6 +10,7 @@
 
 #include "game/Bomb.h"
 #include "game/Bonus.h"
+#include "game/CommonEffects.h"
 #include "game/Exit.h"
 #include "game/FakeHero.h"
 #include "game/GameObject.h"
@@ -18,7 +19,9 @@
 #include "game/Gem.h"
 #include "game/HiddenLadder.h"
 #include "game/LevelItem.h"
+#include "game/MessageLetter.h"
 #include "game/Pointer.h"
+#include "game/QueuedMessage.h"
 #include "game/Teleport.h"
 #include "game/LevelGrids.h"
 #include "game/Trap.h"
@@ -84,6 +87,8 @@ public:
     // The end of a game; a second call does nothing.
     void Release();
 
+    // Empties every particle list of the common effects, releasing their storage.
+    void FreeLevelLists();
     // Empties the level's side lists and loads or releases the monster sets the level needs.
     void ResetLevelState();
     // Makes the level's objects from the grids, row by row.
@@ -110,6 +115,10 @@ public:
     void UpdateBombs();
     void UpdateHiddenLadders();
     void UpdateMessages();
+    // Shows the text's letters centred on (x, y) in screen pixels, or queues it while letters are
+    // on the screen; dropped while the level-complete or game-over panel is up. The text is
+    // zero-terminated and must outlive the message (the hint buffers do).
+    void ShowMessage(const char16_t* text, double x, double y, int lifetime);
     void UpdateEffects();
     void UpdateRespawns();
 
@@ -170,9 +179,9 @@ public:
     ListOf<Trap> traps;
     ListOf<Bomb> bombs;
     ListOf<HiddenLadder> hiddenLadders;
-    ObjectList letters;
-    ObjectList queuedMessages;
-    std::unique_ptr<GameObject> effects;
+    std::vector<std::unique_ptr<MessageLetter>> letters;
+    std::vector<std::unique_ptr<QueuedMessage>> queuedMessages;
+    std::unique_ptr<CommonEffects> effects;
     int chasingLoaded = 0;
     int walkingLoaded = 0;
 };

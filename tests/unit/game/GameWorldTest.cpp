@@ -99,9 +99,8 @@ TEST_F(GameWorldTest, AStepRunsTheListsInTheirFixedOrderEachObjectUpdatedThenAdv
     // The teleport step takes the exits before the entrances.
     const std::vector<std::string> lists = {"monsters", "monsterDeaths", "gems", "exits", "tportOuts", "tportIns",
                                             "pointers", "bonuses", "items", "fakeHeroes", "traps", "bombs",
-                                            "hiddenLadders", "letters"};
+                                            "hiddenLadders"};
     // Added in reverse, so that the order seen is the world's and not the test's.
-    Add(world.letters, "letters");
     Add(world.hiddenLadders, "hiddenLadders");
     Add(world.bombs, "bombs");
     Add(world.traps, "traps");
@@ -115,13 +114,11 @@ TEST_F(GameWorldTest, AStepRunsTheListsInTheirFixedOrderEachObjectUpdatedThenAdv
     Add(world.gems, "gems");
     Add(world.monsterDeaths, "monsterDeaths");
     Add(world.monsters, "monsters");
-    world.effects = std::make_unique<Recorder<GameObject>>(log, "effects", false);
 
     RunFrames(1);
 
     std::vector<std::string> expected;
     for (const std::string& name : lists) expected.insert(expected.end(), {name + ":update", name + ":render0"});
-    expected.insert(expected.end(), {"effects:update", "effects:render0"});
     EXPECT_EQ(log, expected);
 }
 
