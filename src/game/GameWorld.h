@@ -127,6 +127,7 @@ public:
     void SeparateMonsters();
     void Respawn(int column, int row, int variant);
     void TakeGemFrom(GameObject& monster);
+    void KillMonstersInBlasts();
 
     // The rules between the objects (world rules).
     // The gem that makes g_GemsLeft 0, by any path; the message only when the hero took it.

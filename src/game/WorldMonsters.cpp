@@ -1,6 +1,7 @@
 // The world's rules for the monsters: their step with the gems they carry, keeping apart, the
 // removal of the dead, the bookings of killed chasing monsters and their return.
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
@@ -20,6 +21,8 @@ constexpr double kRespawnDelay = 150.0;
 constexpr double kSparkleInterval = 6.0;
 constexpr double kKeepApart = 40.0;  // monsters closer than this in their way block it
 constexpr int kRemovalScore = 15;
+constexpr int kBlastScore = 50;
+constexpr int kBlastReach = 2;  // the blast's diamond: cells at most this many steps from the bomb
 
 int ObjectAt(int column, int row) { return InsideGrid(column, row) ? g_ObjectLayer[GridIndex(column, row)] : 0; }
 
@@ -31,13 +34,25 @@ void GameWorld::UpdateMonsters() {
         GameObject& monster = *monsters[i];
         monster.Update();
         if (monster.monsterKind == kChasingMonster) {
-            if (monster.landed) monster.landed = 0;
+            if (monster.landed) {
+                if (effects) effects->AddDust(static_cast<int>(monster.posx), static_cast<int>(monster.posy_ground));
+                monster.landed = 0;
+            }
             if (monster.carriesGem && monster.gemCode != 0) {
                 PutCell(g_GemCells, monster.column, monster.row, monster.gemCode);
                 monster.sparkleTimer -= dt;
-                if (monster.sparkleTimer < 0.0) monster.sparkleTimer = kSparkleInterval;
+                if (monster.sparkleTimer < 0.0) {
+                    monster.sparkleTimer = kSparkleInterval;
+                    if (effects) effects->AddMonsterStar(static_cast<int>(monster.posx), static_cast<int>(monster.posy));
+                }
             }
             if (monster.carriesGem && monster.gemCode == 0) TakeGemFrom(monster);
+            if (!monster.carriesGem && monster.gemCode != 0) {
+                // Just dropped: the gem lies in the monster's cell.
+                gems.push_back(std::make_unique<Gem>(monster.column * kCellSize + 20, monster.row * kCellSize + 20,
+                                                     ObjectAt(monster.column, monster.row)));
+                monster.gemCode = 0;
+            }
         }
         MarkMonsters(monsters);
         SeparateMonsters();
@@ -45,15 +60,46 @@ void GameWorld::UpdateMonsters() {
         monster.Render();
     }
     SeparateMonsters();
-    std::erase_if(monsters, [](const std::unique_ptr<GameObject>& monster) {
+    KillMonstersInBlasts();
+    std::erase_if(monsters, [this](const std::unique_ptr<GameObject>& monster) {
         if (!monster->dead || monster->alpha != 0.0) return false;
         if (monster->monsterKind == kChasingMonster && monster->carriesGem && monster->gemCode != 0) {
-            if (g_GemsLeft > 0) --g_GemsLeft;  // the carried gem counts as taken
+            // The carried gem counts as taken.
+            if (g_GemsLeft == 1) LastGemEvents(false);
+            if (g_GemsLeft > 0) --g_GemsLeft;
             g_GemTaken = true;
         }
         g_Score += kRemovalScore;
         return true;
     });
+}
+
+// A monster in the blast of a bomb flies apart, once.
+void GameWorld::KillMonstersInBlasts() {
+    for (auto& monster : monsters) {
+        if (monster->dead) continue;
+        const int column = static_cast<int>(monster->posx * 0.025);
+        const int row = static_cast<int>((monster->posy_ground - 20) * 0.025);
+        for (auto& bomb : bombs) {
+            if (!bomb->blastStarted || std::abs(column - bomb->column) + std::abs(row - bomb->row) > kBlastReach)
+                continue;
+            if (monster->monsterKind == kChasingMonster) {
+                BookRespawn(*monster);
+                if (monster->caught)
+                    for (auto& trap : traps)
+                        if (trap->column == monster->column && trap->row == monster->row) trap->dead = 1;
+            }
+            monster->dead = 1;
+            monster->alpha = 0.0;
+            g_Score += kBlastScore;
+            double vx = platform::Rand() % 3 + 2;
+            double vy = -(platform::Rand() % 3 + 4);
+            if (platform::Rand() % 2 != 0) vx = -vx;
+            monsterDeaths.push_back(
+                std::make_unique<MonsterDeath>(monster->posx, monster->posy, vx, vy, monster->monsterKind));
+            break;
+        }
+    }
 }
 
 // The monster has just picked up the gem of its cell: it takes the gem's code, the gem goes.
