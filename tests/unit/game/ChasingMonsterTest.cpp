@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/GameWorld.h"
 #include "game/Hero.h"
 #include "game/MonsterSmart.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -156,6 +158,53 @@ TEST_F(ChasingMonsterTest, ARespawnWithNoPointAndNoFreeCellComesBackWhereTheMons
     ASSERT_EQ(g_GameWorld.monsters.size(), 1u);
     EXPECT_EQ(g_PendingRespawns.size(), 10u);
     EXPECT_LT(Monster(0).variant, kSpawnGroupCount);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of one level of a default pack, in the harness's form (they are the pack text's).
+std::vector<std::string> PackLevel(const std::string& pack, int index, int& world) {
+    std::ifstream file(std::string(QM_FIXTURES) + "/../../content/levels/" + pack);
+    std::vector<std::string> rows;
+    std::string line;
+    int level = -1;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("world ", 0) == 0) {
+            if (++level == index) world = std::stoi(line.substr(6));
+            continue;
+        }
+        if (level == index && !line.empty() && line[0] != ';' && rows.size() < 30) rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST_F(ChasingMonsterTest, AChaseOnADefaultLevelIsTheSameEveryTimeWithTheSameSeed) {
+    int world = 0;
+    const std::vector<std::string> rows = PackLevel("standard/02-deep-caves.txt", 4, world);
+    ASSERT_EQ(rows.size(), 30u);
+    std::vector<double> start;
+    auto chase = [&] {
+        platform::SRand(kSeed);
+        LoadLevel(rows, world);
+        StartLevel();
+        start.clear();
+        for (auto& monster : g_GameWorld.monsters) start.insert(start.end(), {monster->posx, monster->posy_ground});
+        RunUntilAppeared();
+        Press(kKeyLeft);
+        RunFrames(40);
+        ReleaseAll();
+        RunFrames(1000);
+        std::vector<double> where;
+        for (auto& monster : g_GameWorld.monsters) where.insert(where.end(), {monster->posx, monster->posy_ground});
+        return where;
+    };
+    const std::vector<double> first = chase();
+    ASSERT_EQ(first.size(), 8u);  // two chasing and two walking monsters
+    EXPECT_NE(first, start);
+    EXPECT_EQ(chase(), first);
 }
 
 }  // namespace
