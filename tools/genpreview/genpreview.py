@@ -70,7 +70,7 @@ def tile(x, neighbours, colours, top=None):
     face, light, shade, line = colours
     up, down, left, right = neighbours
     parts = [f'<rect x="{x}" width="10" height="10" fill="{face}"/>',
-             f'<rect x="{x + 3}" y="3" width="3" height="1.2" fill="{light}" opacity="0.7"/>']
+             f'<rect x="{x + 3}" y="3" width="3" height="1.2" fill="{light}" opacity="0.4"/>']
     if not up:
         parts.append(f'<rect x="{x}" y="1" width="10" height="1.2" fill="{top or light}"/>')
     if not left:

@@ -357,6 +357,22 @@ TEST_F(CommonEffectsTest, TheListsAreDrawnInTheirOrderWithTheirBlendStates) {
     for (TextureStrip* sheet : sheets) ReleaseTextureStrip(*sheet);
 }
 
+TEST_F(CommonEffectsTest, AStarPastTheFramesOfItsFieldSheetDrawsOnlyTheStar) {
+    CommonEffectsSet& set = g_CommonEffectsSet;
+    set.gemStar = MakeStrip(16, 4);
+    set.gemStarField = MakeStrip(16, 1);
+    effects.AddGemStar(100, 100);
+    for (Particle& p : g_EffectParticles[effect_list::GemStar]) p.anim.Frame = 2.0;
+    const size_t stars = g_EffectParticles[effect_list::GemStar].size();
+    Draws().clear();
+    g_DrawPass = 1;
+    effects.Render(0);
+    ASSERT_EQ(Draws().size(), stars);
+    for (const auto& draw : Draws()) EXPECT_EQ(draw.texture, set.gemStar.tiles[2].Get());
+    ReleaseTextureStrip(set.gemStar);
+    ReleaseTextureStrip(set.gemStarField);
+}
+
 TEST_F(CommonEffectsTest, TheWorldEmptiesTheListsAtARestart) {
     LoadLevel({"S"});
     StartLevel();
