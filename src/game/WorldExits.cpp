@@ -10,18 +10,22 @@
 #include "game/ResourceSets.h"
 #include "platform/Random.h"
 
+namespace {
+constexpr int kHintLifetime = 210;  // how long the key's message stays
+}
+
 void GameWorld::UpdateExits() {
     if (g_GemsLeft == 0) {
         ForEachCell([this](int c, int r) {
             if (g_Level[GridIndex(c, r)] != cell::HiddenLadder) return;
             g_Level[GridIndex(c, r)] = cell::HiddenLadderAppearing;
             hiddenLadders.push_back(std::make_unique<HiddenLadder>(c, r));
-            // Effects: AddSmallStars3(c * 40 + 20, r * 40 + 20) here, with the common effects.
+            if (effects) effects->AddSmallStars3(c * kCellSize + 20, r * kCellSize + 20);
         });
     }
-    StepObjects(exits, [](Exit& exit) {
+    StepObjects(exits, [this](Exit& exit) {
         if (exit.openState != 1) return;
-        // Effects: AddExitWave(trunc(posx), trunc(posy)) here, with the common effects.
+        if (effects) effects->AddExitWave(static_cast<int>(exit.posx), static_cast<int>(exit.posy));
         exit.openState = 2;
     });
 }
@@ -54,8 +58,7 @@ void GameWorld::UpdateItems() {
 void GameWorld::OpenKeyExits() {
     if (g_GemsLeft != 0) return;
     game_sound::Play(sounds::exit_open);
-    [[maybe_unused]] const char16_t* hint = g_HintExit[static_cast<size_t>(platform::Rand() % 5)].data();
-    // Message: ShowMessage(hint, 400, 300, 210) here, with the flying messages.
+    ShowMessage(g_HintExit[static_cast<size_t>(platform::Rand() % 5)].data(), 400, 300, kHintLifetime);
     for (auto& exit : exits)
         if (exit->kind == cell::KeyExit) exit->unlocking = 1;
 }

@@ -20,6 +20,7 @@ constexpr std::array<int, kGemKinds> kGemScores = {100, 130, 160, 190, 220, 250}
 constexpr int kLevelBonusPerIndex = 100;
 constexpr int kShowerDelayStep = 5;
 constexpr int kLifeKind = 0;
+constexpr int kHintLifetime = 210;
 
 // The hero's point: the top centre of his body.
 bool HeroPointIn(const Hero& hero, const std::array<int, 4>& rect) {
@@ -49,7 +50,7 @@ void GameWorld::UpdateGems() {
             if (g_GemsLeft > 0) --g_GemsLeft;
             gem.dead = 1;
             PutCell(g_ObjectLayer, gem.column, gem.row, cell::Empty);
-            // Effects: AddGemStar(trunc(posx), trunc(posy)) here, with the common effects.
+            if (effects) effects->AddGemStar(static_cast<int>(gem.posx), static_cast<int>(gem.posy));
             g_GemTaken = true;
             game_sound::Play(sounds::getgem1 + platform::Rand() % 4);
         },
@@ -65,9 +66,8 @@ void GameWorld::LastGemEvents(bool withMessage) {
     if (withMessage) {
         bool keyExit = false;
         for (const auto& exit : exits) keyExit = keyExit || exit->kind == cell::KeyExit;
-        [[maybe_unused]] const char16_t* hint =
-            keyExit ? g_HintKey.data() : g_HintExit[static_cast<size_t>(platform::Rand() % 5)].data();
-        // Message: ShowMessage(hint, 400, 300, 210) here, with the flying messages.
+        ShowMessage(keyExit ? g_HintKey.data() : g_HintExit[static_cast<size_t>(platform::Rand() % 5)].data(), 400,
+                    300, kHintLifetime);
     }
     g_Score += kLevelBonusPerIndex * g_LevelIndex;
     std::vector<int> delays;
@@ -101,20 +101,25 @@ int GameWorld::SpawnBonus(double x, double footY, double vy, int startDelay) {
 void GameWorld::UpdateBonuses() {
     StepObjects(bonuses, [this](Bonus& bonus) {
         if (bonus.startDelay <= 0.0 && !bonus.starsShown) {
-            // Effects: AddSmallStars4(trunc(centreX), trunc(centreY)) here, with the common effects.
+            if (effects) effects->AddSmallStars4(static_cast<int>(bonus.centreX), static_cast<int>(bonus.centreY));
             bonus.starsShown = true;
         }
         if (!hero || hero->dead || !HeroPointIn(*hero, bonus.collideRect) || bonus.fade != 1.0 || !bonus.appearing)
             return;
         bonus.appearing = 0;
+        const int x = static_cast<int>(bonus.centreX);
+        const int y = static_cast<int>(bonus.centreY);
         if (bonus.kind == kLifeKind) {
             ++g_Lives;
             game_sound::Play(sounds::getlifebonus);
-            // Effects: AddLifeWave(centreX, centreY) here, with the common effects.
+            if (effects) effects->AddLifeWave(x, y);
         } else {
             g_Score += (bonus.kind + 1) * 100;
             game_sound::Play(sounds::getscorebonus1 + platform::Rand() % 4);
-            // Effects: AddVortex and AddLeaves(centreX, centreY, kind) here, with the common effects.
+            if (effects) {
+                effects->AddVortex(x, y, bonus.kind);
+                effects->AddLeaves(x, y, bonus.kind);
+            }
         }
     });
 }

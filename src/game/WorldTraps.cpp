@@ -77,11 +77,11 @@ void GameWorld::UpdateFakeHeroes() {
 }
 
 void GameWorld::UpdateTeleports() {
-    auto comeOut = [](GameObject& mover, Teleport& exit) {
+    auto comeOut = [this](GameObject& mover, Teleport& exit) {
         mover.teleportOutbound = 0;
         mover.teleportAnim.Frame = kTeleportOutFrame;
         exit.working = true;
-        // Effects: AddTeleportWave(trunc(posx), trunc(posy)) of the exit here, with the common effects.
+        if (effects) effects->AddTeleportWave(static_cast<int>(exit.posx), static_cast<int>(exit.posy));
     };
     StepObjects(tportOuts, [&](TPortOut& exit) {
         if (hero && hero->teleporting && hero->teleportOutbound && hero->column == exit.column &&

@@ -84,7 +84,6 @@ protected:
         g_CurrentItem = 0;
     }
 
-    static Hero& TheHero() { return *g_GameWorld.hero; }
     // A hero that stays as the scenario sets him, for rules that need his state held still.
     struct HeldHero : Hero {
         void Update() override {}

@@ -181,3 +181,57 @@ TEST_F(WorldGemsTest, ABonusWaitsUnseenFadesInLivesItsTimeAndFadesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayedLevel : public LevelObjects {
+protected:
+    // Holds the key until the hero's column is the one given (or the frames run out).
+    void HoldUntilColumn(int key, int column, int frames = 400) {
+        Press(key);
+        for (int i = 0; i < frames && TheHero().column != column; ++i) RunFrames(1);
+        Release(key);
+    }
+    void RunUntilComplete(int frames = 400) {
+        for (int i = 0; i < frames && !g_LevelComplete; ++i) RunFrames(1);
+    }
+};
+
+TEST_F(PlayedLevel, RunningOverTheGemsOpensTheExitAndWalkingInFinishesTheLevel) {
+    LoadLevel({"S.....X@ ..1.2",
+               "########"}, 0, 5, 5);
+    StartLevel();
+    RunUntilAppeared();
+    HoldUntilColumn(kKeyRight, 5 + 5);
+    EXPECT_EQ(g_GemsLeft, 0);
+    EXPECT_EQ(g_Score, 100 + 130);
+    Press(kKeyRight);
+    RunUntilComplete();
+    EXPECT_EQ(g_LevelComplete, 1);
+    EXPECT_EQ(TheHero().column, 5 + 6);
+}
+
+TEST_F(PlayedLevel, TheHiddenLadderCarriesTheHeroOnceItHasGrown) {
+    LoadLevel({"....h.X@",
+               "S...h##@ ..1",
+               "########"}, 0, 5, 5);
+    StartLevel();
+    EXPECT_EQ(Cell(5 + 4, 6), cell::HiddenLadder);
+    RunUntilAppeared();
+    Press(kKeyRight);
+    RunFrames(200);  // over the gem to the wall
+    Release(kKeyRight);
+    ASSERT_EQ(TheHero().column, 5 + 4);
+    ASSERT_EQ(g_GemsLeft, 0);
+    RunFrames(40);
+    ASSERT_EQ(Cell(5 + 4, 5), cell::Ladder);
+    Press(kKeyUp);
+    RunFrames(60);
+    Release(kKeyUp);
+    EXPECT_LE(TheHero().posy_ground, 6 * 40);  // up from the floor of row 6
+    Press(kKeyRight);
+    RunUntilComplete();
+    EXPECT_EQ(g_LevelComplete, 1);
+}
+
+}  // namespace
