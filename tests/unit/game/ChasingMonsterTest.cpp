@@ -125,6 +125,20 @@ TEST_F(ChasingMonsterTest, ItPicksUpAGemOnItsWayAndDropsItOverAHole) {
     EXPECT_EQ(g_GemsLeft, 1);
 }
 
+TEST_F(ChasingMonsterTest, ItGoesThroughATeleportOnItsWayAndComesOutAtTheExit) {
+    LoadLevel({"@@@@@@@@@@@@@@@@", "@S...a.....A..0@", "@##############@", "@@@@@@@@@@@@@@@@"});
+    StartLevel();
+    PlaceHero(1, 1);
+    ASSERT_GT(RunUntil([&] { return Chaser().teleporting != 0; }), 0);
+    EXPECT_EQ(Chaser().column, 11);
+    EXPECT_EQ(Chaser().posx, 11 * 40 + 20);  // snapped into the entrance
+    ASSERT_GT(RunUntil([&] { return Chaser().column == 5; }, 200), 0);
+    EXPECT_TRUE(Chaser().teleporting);
+    ASSERT_GT(RunUntil([&] { return Chaser().teleporting == 0; }, 200), 0);
+    EXPECT_EQ(Chaser().column, 5);
+    ASSERT_GT(RunUntil([&] { return Chaser().column < 5; }, 200), 0);  // on toward the hero
+}
+
 TEST_F(ChasingMonsterTest, MonstersWalkingIntoEachOtherWithinACellBothStop) {
     LoadLevel({"@@@@@@@@@@@@", "@S..0.0.0..@", "@##########@", "@@@@@@@@@@@@"});
     StartLevel();

@@ -103,6 +103,18 @@ TEST_F(WalkingMonsterTest, TheSecondKindTurnsTowardAHeroBehindItUnlessAWallHides
     }
 }
 
+// Turning toward the hero across a bar over a gap, it does not look at the gap ahead of its new
+// facing in the same step (that would turn it straight back).
+TEST_F(WalkingMonsterTest, ATurnTowardTheHeroIsNotUndoneByTheEdgeOfTheNewSideInTheSameStep) {
+    LoadLevel({"@@@@@@@@", "@.{-..S@", "@##.####", "@@@@@@@@"});
+    StartLevel();
+    PlaceHero(6, 1);
+    ASSERT_EQ(Walker().direction, 0);
+    g_StepTime = 1.0;
+    Walker().Patrol();
+    EXPECT_EQ(Walker().direction, 1);
+}
+
 TEST_F(WalkingMonsterTest, ABlastKillsEachMonsterOnceAndThrowsItsBody) {
     LoadLevel({"@@@@@@@@@@@@", "@S....>.0..@", "@##########@", "@@@@@@@@@@@@"});
     StartLevel();
