@@ -12,7 +12,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core
   libvorbis-dev libogg-dev
   librsvg2-dev libcairo2-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // The bindings, the mouse poll and Hero::ProcessInput: keyboard, joystick and mouse turned into
-// the hero's actions.
+// the hero's actions. A device whose read fails (it lost the window's focus) is acquired again for
+// the next read.
 #include "game/HeroControls.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void ReadControls() {
 void Hero::PollMouse() {
     g_PrevMouseState = g_MouseState;
     g_MouseState = {};
-    g_pMouse->Read(g_MouseState);
+    if (!g_pMouse->Read(g_MouseState)) g_pMouse->Acquire();
     cursor_pos.x += g_MouseState.x;
     cursor_pos.y += g_MouseState.y;
     if (g_MouseState.x != 0 || g_MouseState.y != 0) g_CursorShown = 1;
@@ -70,7 +71,7 @@ void Hero::ProcessInput() {
     bool joystickActed = false;
     if (g_pJoystick) {
         joystickState = {};
-        g_pJoystick->Read(joystickState);
+        if (!g_pJoystick->Read(joystickState)) g_pJoystick->Acquire();
         int direction = -1;
         if (joystickState.x < -g_JoyMinusX)
             direction = kLeft;
@@ -96,7 +97,7 @@ void Hero::ProcessInput() {
 
     if (!joystickActed && g_pKeyboard) {
         keyboardState = {};
-        g_pKeyboard->Read(keyboardState);
+        if (!g_pKeyboard->Read(keyboardState)) g_pKeyboard->Acquire();
         const platform::KeyboardState& keys = keyboardState;
         int action = -1;
         if (Pressed(keys, g_Keys.DigLeft, g_Keys.AltDigLeft))

@@ -12,6 +12,7 @@
 #include "ResourceFolder.h"
 #include "engine/ResourceArchive.h"
 #include "game/GameState.h"
+#include "game/HeroDeath.h"
 #include "game/ResourceSets.h"
 #include "platform/NullVideo.h"
 
@@ -260,7 +261,8 @@ TEST_F(GameResourcesTest, TheFirstFailureEndsTheLoaderAndKeepsWhatLoadedBefore) 
         // Nothing after the failure was read.
         EXPECT_EQ(g_HeroSet.motion.Height, 0);
         EXPECT_EQ(g_HeroSet.DigFrame, 0);
-        EXPECT_GT(g_HeroDeathFall.vy_fall, 0.0);  // not read, but kept falling
+        // Unread, the death pieces' fall still takes the values that bring them down.
+        EXPECT_EQ(g_HeroDeathFall.vy_fall, kHeroDeathFallDefault.vy_fall);
         EXPECT_EQ(g_ItemSet.CollideRect_Width, 0);
         EXPECT_TRUE(g_ItemSet.sheets[item_sheet::Key].tiles.empty());
         EXPECT_TRUE(g_CommonEffectsSet.edgeFoam[0].tiles.empty());
