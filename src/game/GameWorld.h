@@ -18,12 +18,12 @@
 #include "game/GameState.h"
 #include "game/Gem.h"
 #include "game/HiddenLadder.h"
+#include "game/LevelGrids.h"
 #include "game/LevelItem.h"
 #include "game/MessageLetter.h"
 #include "game/Pointer.h"
 #include "game/QueuedMessage.h"
 #include "game/Teleport.h"
-#include "game/LevelGrids.h"
 #include "game/Trap.h"
 
 class Hero;
@@ -151,11 +151,16 @@ public:
     void DigHole(int column, int row, double digSpeed, int openTime, bool withDelay);
     // One sub-step of every hole: digging, standing open, refilling and killing, foam.
     void UpdateHoles();
+    // The foam of a hole: rising from its surface (kind 0 digging, 1 refilling), on its edges.
+    void Foam(const HoleRecord& hole, double depth, int kind);
+    void EdgeFoam(const HoleRecord& hole, double depth, int side);
     // The hero and the chasing monsters in a hole that is nearly full die.
     void KillInHole(const HoleRecord& hole);
     // The thirteen holes of a bomb's blast around (column, row), each open the shorter the lower
     // it lies.
     void DigBlast(int column, int row);
+    // Whether the cell is one of the thirteen of the blast around (centreColumn, centreRow).
+    static bool InBlast(int centreColumn, int centreRow, int column, int row);
     // A chasing monster killed: it comes back 150 units later at a point of its respawn group,
     // or at a random free cell, or with neither where the level started it (WorldMonsters.cpp).
     void BookRespawn(const GameObject& monster);

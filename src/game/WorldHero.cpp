@@ -3,6 +3,7 @@
 // and the use of the held item.
 #include <cmath>
 
+#include "game/CommonEffects.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
@@ -32,15 +33,14 @@ void GameWorld::UpdateHero() {
         h.appearWaveTimer -= dt;
         if (h.appearWaveTimer < 0.0) {
             h.appearWaveTimer = kAppearWaveInterval;
-            // CommonEffects::AddHeroWave(x, y), the ring round the appearing hero, goes here; its
-            // place is drawn all the same (x first), so that the random sequence stays the game's.
-            [[maybe_unused]] const int x = static_cast<int>(h.posx + platform::Rand() % kAppearWaveSpread - 25);
-            [[maybe_unused]] const int y = static_cast<int>(h.posy + platform::Rand() % kAppearWaveSpread - 25);
+            const int x = static_cast<int>(h.posx + platform::Rand() % kAppearWaveSpread - 25);
+            const int y = static_cast<int>(h.posy + platform::Rand() % kAppearWaveSpread - 25);
+            if (effects) effects->AddHeroWave(x, y);
         }
     }
     if (!h.dead) CheckHeroDeath();
     if (h.landed) {
-        // CommonEffects::AddDust(trunc(posx), trunc(posy_ground)): the dust of the landing.
+        if (effects) effects->AddDust(static_cast<int>(h.posx), static_cast<int>(h.posy_ground));
         h.landed = 0;
     }
 

@@ -44,8 +44,8 @@ void GameWorld::CheckHeroDeath() {
         h.dead = 1;
         h.alpha = 0.0;
     }
-    // A hero whose cell lies in a bomb's blast dies here too, god mode or not, once the bombs
-    // exist.
+    // A hero whose cell lies in a bomb's blast (InBlast round a bomb whose blast has started) dies
+    // here too, god mode or not, once the bombs exist.
     if (!h.dead || heroDeath[0] || heroDeath[1]) return;
     if (g_Lives > 0) --g_Lives;
     for (int part = 0; part < 2; ++part) {

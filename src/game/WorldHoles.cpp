@@ -8,6 +8,7 @@
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
 #include "game/GameSound.h"
+#include "game/CommonEffects.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
@@ -22,6 +23,8 @@ constexpr double kStartDelay = 10.0;     // before a hero's hole digs, and befor
 constexpr double kRefillSpeed = 1.5;
 constexpr double kDeadlyDepth = 15.0;    // a refilling hole shallower than this kills
 constexpr double kDustInterval = 4.0;
+constexpr double kEdgeFoamCap = 37.0;
+constexpr double kEdgeFoamFloor = 3.0;
 
 // The cell of a mover's body.
 bool InCell(const GameObject& mover, const HoleRecord& hole) {
@@ -45,6 +48,14 @@ constexpr BlastCell kBlast[] = {
 
 }  // namespace
 
+void GameWorld::Foam(const HoleRecord& hole, double depth, int kind) {
+    if (effects) effects->AddFoam(hole.column, hole.row, depth, kind);
+}
+
+void GameWorld::EdgeFoam(const HoleRecord& hole, double depth, int side) {
+    if (effects) effects->AddEdgeFoam(hole.column, hole.row, depth, side);
+}
+
 void GameWorld::DigHole(int column, int row, double digSpeed, int openTime, bool withDelay) {
     if (!InsideGrid(column, row)) return;
     const int code = g_Level[GridIndex(column, row)];
@@ -66,6 +77,12 @@ void GameWorld::DigBlast(int column, int row) {
         DigHole(column + blast.dc, row + blast.dr, blast.digSpeed, blast.openTime, false);
 }
 
+bool GameWorld::InBlast(int centreColumn, int centreRow, int column, int row) {
+    return std::any_of(std::begin(kBlast), std::end(kBlast), [&](const BlastCell& blast) {
+        return centreColumn + blast.dc == column && centreRow + blast.dr == row;
+    });
+}
+
 void GameWorld::UpdateHoles() {
     const double dt = g_StepTime;
     for (size_t i = 0; i < g_Holes.size(); ++i) {
@@ -79,7 +96,7 @@ void GameWorld::UpdateHoles() {
             }
             hole.dustTimer -= dt;
             if (hole.dustTimer < 0.0) {
-                // With a start delay: CommonEffects::AddFoam(column, row, depth, 0), the dust of the dig.
+                if (hole.withDelay) Foam(hole, hole.depth, 0);
                 hole.dustTimer = kDustInterval;
             }
         } else if (code == cell::HoleRefilling && hole.depth > 0.0) {
@@ -91,7 +108,7 @@ void GameWorld::UpdateHoles() {
             }
             hole.dustTimer -= dt;
             if (hole.dustTimer < 0.0) {
-                // CommonEffects::AddFoam(column, row, depth, 1), the foam of the refill.
+                Foam(hole, hole.depth, 1);
                 hole.dustTimer = kDustInterval;
             }
         }
@@ -101,29 +118,34 @@ void GameWorld::UpdateHoles() {
     for (size_t i = 0; i < g_Holes.size();) {
         HoleRecord& hole = g_Holes[i];
         const int code = GetBlock(hole.column, hole.row);
-        // The edge foam (CommonEffects::AddEdgeFoam(column, row, depth, side)) follows the depth
-        // in steps of 4 or 5 pixels; the steps' random sizes are drawn whether or not it shows.
+        // The edge foam follows the depth in steps of 4 or 5 pixels.
         if (code == cell::HoleOpen && hole.foamDepth < kFullDepth) {
             while (hole.depth - hole.foamDepth >= hole.foamStep) {
-                // AddEdgeFoam(min(trunc(foamStep + foamDepth), 37), side 0)
+                EdgeFoam(hole, std::min<double>(std::trunc(hole.foamStep + hole.foamDepth), kEdgeFoamCap), 0);
                 hole.foamDepth += hole.foamStep;
                 hole.foamStep = RandomRange(4, 5, 1);
             }
             if (hole.depth == kFullDepth) {
-                // AddEdgeFoam(depth - 3, side 0) when foamStep / 4 <= depth - foamDepth; then
-                // AddEdgeFoam(depth, side 1)
+                if (hole.foamStep * 0.25 <= hole.depth - hole.foamDepth) EdgeFoam(hole, hole.depth - 3.0, 0);
                 hole.foamStep = 3.0;
                 hole.foamDepth = kFullDepth;
+                EdgeFoam(hole, hole.depth, 1);
             }
-            if (hole.depth > 1.0 && !hole.digFoamDone) hole.digFoamDone = 1;  // AddEdgeFoam(depth, side 3)
+            if (hole.depth > 1.0 && !hole.digFoamDone) {
+                EdgeFoam(hole, hole.depth, 3);
+                hole.digFoamDone = 1;
+            }
         } else if (code == cell::HoleRefilling && hole.foamDepth > 0.0) {
             while (hole.foamDepth - hole.depth >= hole.foamStep) {
-                // AddEdgeFoam(max(trunc(foamDepth - foamStep), 3), side 0)
+                EdgeFoam(hole, std::max<double>(std::trunc(hole.foamDepth - hole.foamStep), kEdgeFoamFloor), 0);
                 hole.foamDepth -= hole.foamStep;
                 hole.foamStep = RandomRange(4, 5, 1);
             }
-            // At depth 0: AddEdgeFoam(0, side 4).
-            if (!hole.refillFoamDone && hole.delay == 0.0) hole.refillFoamDone = 1;  // AddEdgeFoam(depth, side 2)
+            if (hole.depth == 0.0) EdgeFoam(hole, 0.0, 4);
+            if (!hole.refillFoamDone && hole.delay == 0.0) {
+                EdgeFoam(hole, hole.depth, 2);
+                hole.refillFoamDone = 1;
+            }
         }
         if (hole.openTimer > 0.0 && hole.depth == kFullDepth) {
             hole.openTimer -= dt;

@@ -1,7 +1,6 @@
 // The world's rules for the monsters: their step with the gems they carry, keeping apart, the
 // removal of the dead, the bookings of killed chasing monsters and their return.
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
@@ -22,7 +21,6 @@ constexpr double kSparkleInterval = 6.0;
 constexpr double kKeepApart = 40.0;  // monsters closer than this in their way block it
 constexpr int kRemovalScore = 15;
 constexpr int kBlastScore = 50;
-constexpr int kBlastReach = 2;  // the blast's diamond: cells at most this many steps from the bomb
 
 int ObjectAt(int column, int row) { return InsideGrid(column, row) ? g_ObjectLayer[GridIndex(column, row)] : 0; }
 
@@ -81,8 +79,7 @@ void GameWorld::KillMonstersInBlasts() {
         const int column = static_cast<int>(monster->posx * 0.025);
         const int row = static_cast<int>((monster->posy_ground - 20) * 0.025);
         for (auto& bomb : bombs) {
-            if (!bomb->blastStarted || std::abs(column - bomb->column) + std::abs(row - bomb->row) > kBlastReach)
-                continue;
+            if (!bomb->blastStarted || !InBlast(bomb->column, bomb->row, column, row)) continue;
             if (monster->monsterKind == kChasingMonster) {
                 BookRespawn(*monster);
                 if (monster->caught)

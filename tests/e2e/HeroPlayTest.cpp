@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,8 +72,9 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     session.WriteConfig(
         "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\nDebugCheats=0\r\n"
         "RunStr=packs\\run\\level.qmp\r\n");
-    // A frame late enough for the keys below, whatever the frame rate of the display.
-    session.Start(game, "hero-dig.png", 900);
+    // The screenshot is taken when the test says, after the keys below.
+    const std::string trigger = session.home + "/shoot-now";
+    session.Start(game, "hero-dig.png", 0, {"QUARRYMOSS_SCREENSHOT_TRIGGER=" + trigger});
     ASSERT_TRUE(session.Started());
     const std::string window = Xdotool("search --sync --onlyvisible --name Glintrock");
     ASSERT_FALSE(window.empty()) << session.Errors();
@@ -81,12 +83,14 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     Xdotool("windowfocus --sync " + window);
     // The level loads and the hero appears; then he walks right for a while and digs left. The dig
     // key stays down, so that he digs again whenever the brick is back.
-    Wait(8000);
+    Wait(10000);
     Xdotool("keydown Right");
     Wait(1000);
     Xdotool("keyup Right");
     Wait(300);
     Xdotool("keydown z");
+    Wait(3000);
+    std::ofstream(trigger) << "now";
     ASSERT_TRUE(session.WaitForShot()) << session.Errors();
     Xdotool("keyup z");
     EXPECT_EQ(session.Close(), 0) << session.Errors();

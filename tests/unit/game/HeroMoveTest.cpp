@@ -271,3 +271,69 @@ TEST_F(HeroMove, TheExitTakesHimOnlyWithNoGemLeftAndItsEndCompletesTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+class HeroMouse : public Scenario {};
+
+TEST_F(HeroMouse, TheLeftButtonSteersTowardTheCursorCellAndTheRightButtonDigsTowardIt) {
+    LoadLevel({"S.........",
+               "##########"}, 0, 5, 9);
+    StartLevel();
+    RunUntilAppeared();
+    Hero& hero = TheHero();
+    // The cursor moves with the mouse, held inside the screen.
+    MoveMouse(-50, -50);
+    RunFrames(1);
+    EXPECT_EQ(cursor_pos.x, 0);
+    EXPECT_EQ(cursor_pos.y, 0);
+    EXPECT_TRUE(g_CursorShown);
+    // Pressed on a cell to the right of the hero's row: he walks there and stops near its centre.
+    const int targetX = 9 * 40 + 20 - g_CameraTargetX;
+    const int targetY = 9 * 40 + 20 - g_CameraTargetY;
+    MoveMouse(targetX, targetY);
+    MouseButton(0, true);
+    RunFrames(1);
+    EXPECT_TRUE(g_MouseSteer);
+    MouseButton(0, false);
+    RunFrames(1);
+    EXPECT_FALSE(g_MouseSteer);  // released
+    MouseButton(0, true);
+    RunFrames(200);
+    EXPECT_EQ(static_cast<int>(hero.posx * 0.025), 9);
+    EXPECT_LE(GameObject::CellCentreOffset(9, hero.posx, 0), 10);
+    MouseButton(0, false);
+    RunFrames(1);
+    // A keyboard move hides the cursor.
+    Press(kKeyLeft);
+    RunFrames(1);
+    Release(kKeyLeft);
+    EXPECT_FALSE(g_CursorShown);
+    // The right button digs toward the cursor's side: it lies left of him now.
+    MoveMouse(-200, 0);
+    MouseButton(1, true);
+    RunFrames(1);
+    MouseButton(1, false);
+    EXPECT_TRUE(hero.digLeft);
+    EXPECT_TRUE(hero.facingLeft);
+    EXPECT_TRUE(hero.digRequest);
+}
+
+TEST_F(HeroMouse, TheItemControlWorksStandingOnlyAndOncePerCooldown) {
+    LoadLevel({"S.........",
+               "##########"}, 0, 5, 9);
+    StartLevel();
+    RunUntilAppeared();
+    Hero& hero = TheHero();
+    Press(kKeyUseItem);
+    RunFrames(1);
+    EXPECT_EQ(hero.itemCooldown, 60.0);  // nothing held: only the cooldown starts
+    EXPECT_FALSE(hero.useItemRequest);   // served by the hero step in the same sub-step
+    RunFrames(59);
+    EXPECT_EQ(hero.itemCooldown, 1.0);
+    RunFrames(1);
+    EXPECT_EQ(hero.itemCooldown, 60.0);
+    Release(kKeyUseItem);
+}
+
+}  // namespace

@@ -211,6 +211,14 @@ TEST_F(Holes, TheBlastDigsTheBricksOfItsDiamondAndTheLowestRefillsFirst) {
     EXPECT_EQ(Cell(8, 6), cell::HoleOpen);
     EXPECT_GT(FramesUntil(8, 6, cell::Brick), 250);
     EXPECT_EQ(Cell(6, 8), cell::Brick2);
+    // The blast's cells are the diamond's.
+    int inBlast = 0;
+    for (int r = 0; r < kGridRows; ++r)
+        for (int c = 0; c < kGridColumns; ++c) inBlast += GameWorld::InBlast(8, 8, c, r);
+    EXPECT_EQ(inBlast, 13);
+    EXPECT_TRUE(GameWorld::InBlast(8, 8, 8, 10));
+    EXPECT_TRUE(GameWorld::InBlast(8, 8, 6, 8));
+    EXPECT_FALSE(GameWorld::InBlast(8, 8, 7, 10));
 }
 
 }  // namespace
