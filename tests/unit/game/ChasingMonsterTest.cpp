@@ -108,18 +108,17 @@ TEST_F(ChasingMonsterTest, ItPicksUpAGemOnItsWayAndDropsItOverAHole) {
     PlaceHero(1, 1);
     ASSERT_EQ(g_GameWorld.gems.size(), 1u);
     ASSERT_GT(RunUntil([&] { return Chaser().carriesGem != 0; }), 0);
+    // A hole dug through in the next cell: the gem is dropped in the cell above it.
+    g_GameWorld.DigHole(7, 2, 40.0, 470, false);
     RunFrames(1);
     EXPECT_EQ(Chaser().gemCode, cell::GemFirst);
     EXPECT_EQ(ObjectCell(8, 1), 0);
     EXPECT_TRUE(g_GameWorld.gems[0]->dead);  // it fades away
-    // An open hole ahead: the gem is dropped in the cell above it.
-    g_GameWorld.DigHole(4, 2, 40.0, 470, false);
-    RunFrames(1);
     ASSERT_GT(RunUntil([&] { return Chaser().carriesGem == 0; }), 0);
     RunFrames(1);
-    EXPECT_EQ(ObjectCell(4, 1), cell::GemFirst);
+    EXPECT_EQ(ObjectCell(7, 1), cell::GemFirst);
     ASSERT_FALSE(g_GameWorld.gems.empty());
-    EXPECT_EQ(g_GameWorld.gems.back()->column, 4);
+    EXPECT_EQ(g_GameWorld.gems.back()->column, 7);
     EXPECT_FALSE(g_GameWorld.gems.back()->dead);
     EXPECT_EQ(Chaser().gemCode, 0);
     EXPECT_EQ(g_GemsLeft, 1);
