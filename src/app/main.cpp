@@ -1,9 +1,7 @@
-#include <SDL.h>
-
 #include "app/App.h"
 #include "data/GameData.h"
 #include "game/GameState.h"
-#include "platform/Audio.h"
+#include "platform/Shutdown.h"
 
 int main() {
     int result;
@@ -16,7 +14,6 @@ int main() {
         g_GameData = nullptr;
     }
     // The sounds and the music are kept to the end; the output goes before the program's statics.
-    platform::ShutdownAudio();
-    SDL_Quit();
+    platform::Shutdown();
     return result;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/InputScript.h"
-#include "platform/KeyCodes.h"
+#include "platform/SdlKeyCodes.h"
 
 namespace platform {
 

@@ -23,12 +23,12 @@ void CaptureTestScreenshot(RenderDevice& device) {
     if (trigger ? !std::filesystem::exists(trigger) : ++presents != frame) return;
     taken = true;
 
+    // Written aside and renamed, so that a test waiting for the file never reads half of it.
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    if (!device.ReadBack(pixels, width, height)) return;
-    // Written aside and renamed, so that a test waiting for the file never reads half of it.
-    std::string part = std::string(path) + ".part";
-    if (WritePng(part, pixels, width, height)) std::rename(part.c_str(), path);
+    const std::string part = std::string(path) + ".part";
+    if (device.ReadBack(pixels, width, height) && WritePng(part, pixels, width, height))
+        std::rename(part.c_str(), path);
 }
 
 }  // namespace platform
