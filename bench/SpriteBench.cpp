@@ -12,6 +12,7 @@
 
 #include "BenchDevice.h"
 #include "GLBatch.h"
+#include "GameFrameBench.h"
 #include "MonsterBench.h"
 #include "engine/GraphicsDevice.h"
 
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("gl/DrawAnimation/" + name).c_str(), GLFrames, style, true)->UseRealTime();
         benchmark::RegisterBenchmark(("gl/OneBatch/" + name).c_str(), GLBatchFrames, style)->UseRealTime();
     }
+    RegisterGameFrameBenchmarks();
     RegisterMonsterBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     StopDevice();

@@ -2,6 +2,8 @@
 // hero walks right and digs a hole to his left, which the screenshot shows.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -24,7 +26,40 @@ constexpr const char* kLevel = "levels/hero-dig.txt";
 constexpr int kFloorRow = 8;
 constexpr int kStartColumn = 5;
 
-bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+bool HaveXdotool() { return std::system("command -v xdotool Xvfb >/dev/null 2>&1") == 0; }
+
+// A display server of the test's own: the keys sent must reach this game's window, not one of
+// the other tests' that share their display. The test's DISPLAY names it while it runs.
+class OwnDisplay {
+public:
+    explicit OwnDisplay(const std::string& folder) {
+        const std::string numberFile = folder + "/display";
+        std::string pid;
+        if (FILE* pipe = popen(("Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >" + numberFile +
+                                " 2>/dev/null & echo $!").c_str(), "r")) {
+            char buffer[32] = {};
+            if (std::fgets(buffer, sizeof buffer, pipe)) pid = buffer;
+            pclose(pipe);
+        }
+        pid_ = std::atoi(pid.c_str());
+        for (int waited = 0; waited < 20000 && number_.empty(); waited += 100) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::ifstream(numberFile) >> number_;
+        }
+        if (const char* display = std::getenv("DISPLAY")) previous_ = display;
+        if (!number_.empty()) setenv("DISPLAY", (":" + number_).c_str(), 1);
+    }
+    ~OwnDisplay() {
+        if (!previous_.empty()) setenv("DISPLAY", previous_.c_str(), 1);
+        if (pid_ > 0) kill(pid_, SIGTERM);
+    }
+    bool Ready() const { return !number_.empty(); }
+
+private:
+    int pid_ = 0;
+    std::string number_;
+    std::string previous_;
+};
 
 // Runs xdotool with the arguments; its first output line.
 std::string Xdotool(const std::string& arguments) {
@@ -69,8 +104,10 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     std::string game = e2e::CopyGameFolder("herodig", {{"packs/run/level.qmp", std::string(bytes.begin(), bytes.end())}});
 
     e2e::GameSession session;
+    OwnDisplay display(session.home);
+    ASSERT_TRUE(display.Ready());
     session.WriteConfig(
-        "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\nDebugCheats=0\r\n"
+        "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\nDebugCheats=0\r\n"
         "RunStr=packs\\run\\level.qmp\r\n");
     // The screenshot is taken when the test says, after the keys below.
     const std::string trigger = session.home + "/shoot-now";
@@ -81,9 +118,14 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     // Without a window manager the keys go to the window under the pointer.
     Xdotool("mousemove --window " + window + " 400 300");
     Xdotool("windowfocus --sync " + window);
-    // The level loads and the hero appears; then he walks right for a while and digs left. The dig
-    // key stays down, so that he digs again whenever the brick is back.
-    Wait(10000);
+    // The level loads (its last picture is the world's third score bonus) and the hero appears;
+    // then he walks right for a while and digs left. The dig key stays down, so that he digs again
+    // whenever the brick is back.
+    for (int waited = 0; session.Log().find("Score3.dds Loaded") == std::string::npos; waited += 200) {
+        ASSERT_LT(waited, 180000) << session.Errors();
+        Wait(200);
+    }
+    Wait(4000);
     Xdotool("keydown Right");
     Wait(1000);
     Xdotool("keyup Right");

@@ -7,6 +7,7 @@
 
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
+#include "game/CommonEffects.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
@@ -51,6 +52,18 @@ TEST_F(Holes, TheHerosHoleDigsOpenStandsOpenAndRefills) {
     EXPECT_EQ(FramesUntil(7, 10, cell::Brick), 26);
     EXPECT_TRUE(g_Holes.empty());
     EXPECT_EQ(Depth(7, 10), 0);
+}
+
+TEST_F(Holes, OnlyTheHerosHoleRaisesDustWhileDigging) {
+    for (bool withDelay : {true, false}) {
+        SCOPED_TRACE(withDelay);
+        LoadLevel({"S...",
+                   "####"}, 0, 5, 9);
+        StartLevel();
+        g_GameWorld.DigHole(7, 10, 1.5, 470, withDelay);
+        RunFrames(1);
+        EXPECT_EQ(g_EffectParticles[effect_list::Foam].size(), withDelay ? 6u : 0u);
+    }
 }
 
 TEST_F(Holes, OnlyABrickInsideTheGridIsDugAndOnlyOnce) {
