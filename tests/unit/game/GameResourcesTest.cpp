@@ -261,7 +261,7 @@ TEST_F(GameResourcesTest, TheFirstFailureEndsTheLoaderAndKeepsWhatLoadedBefore) 
         // Nothing after the failure was read.
         EXPECT_EQ(g_HeroSet.motion.Height, 0);
         EXPECT_EQ(g_HeroSet.DigFrame, 0);
-        // Unread, the death pieces' fall still takes the values that bring them down.
+        // (The death pieces' fall values, unread, are the defaults that bring them down.)
         EXPECT_EQ(g_HeroDeathFall.vy_fall, kHeroDeathFallDefault.vy_fall);
         EXPECT_EQ(g_ItemSet.CollideRect_Width, 0);
         EXPECT_TRUE(g_ItemSet.sheets[item_sheet::Key].tiles.empty());

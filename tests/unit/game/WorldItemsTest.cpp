@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LevelObjectsFixture.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
@@ -274,6 +277,47 @@ TEST_F(WorldItemsTest, ABombTicksOnlyAfterItsAppearAndThenExplodes) {
     RunFrames(1);
     EXPECT_EQ(bomb.exploded, 1);
     EXPECT_EQ(bomb.explodeDelay, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldItemsTest, ARestartAskedForWhileTheHeroWasDeadDoesNotKillTheRevivedHero) {
+    const std::vector<std::string> level = {"S...",
+                                            "####"};
+    LoadLevel(level);
+    StartLevel();
+    TheHero().dead = 1;
+    g_RestartLevel = 1;  // the Esc panel's restart, chosen while he was already dead
+    LoadLevel(level);    // the grids filled again, as the frame tick does
+    StartLevel();
+    EXPECT_EQ(g_RestartLevel, 0);
+    const int lives = g_Lives;
+    RunUntilAppeared();
+    RunFrames(5);
+    EXPECT_EQ(TheHero().dead, 0);
+    EXPECT_EQ(g_Lives, lives);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldItemsTest, AHeroCaughtInATrapRestartsTheLevelWithoutLosingALife) {
+    LoadLevel({"S...",
+               "####"});
+    StartLevel();
+    RunUntilAppeared();
+    const Hero& hero = TheHero();
+    g_GameWorld.traps.push_back(std::make_unique<Trap>(hero.column, hero.row));
+    const int lives = g_Lives;
+    RunFrames(kSeenEnded + g_TrapSet.AppearDelay + 1);
+    ASSERT_EQ(hero.caught, 1);
+    for (int i = 0; i < 200 && !g_RestartRequest; ++i) RunFrames(1);
+    EXPECT_EQ(g_RestartRequest, 1);
+    EXPECT_EQ(g_Lives, lives);
+    EXPECT_LE(hero.trapHoldTime, 0.0);
 }
 
 }  // namespace
