@@ -13,6 +13,7 @@
 #include "BenchDevice.h"
 #include "GLBatch.h"
 #include "GameFrameBench.h"
+#include "MonsterBench.h"
 #include "engine/GraphicsDevice.h"
 
 namespace {
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("gl/OneBatch/" + name).c_str(), GLBatchFrames, style)->UseRealTime();
     }
     RegisterGameFrameBenchmarks();
+    RegisterMonsterBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     StopDevice();
     benchmark::Shutdown();

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "engine/GraphicsDevice.h"
 #include "game/CellCodes.h"
+#include "game/GameState.h"
 #include "game/LevelGrids.h"
 #include "platform/Random.h"
 
@@ -42,15 +46,7 @@ bool CarriesEveryone(int column, int row) {
 // walks over it. True when that happened at (column, row), a cell that holds a hole.
 bool ForceRefillUnderMonster(int column, int row) {
     if (GameObject::GetCollide(column, row - 1) != cell::Monster) return false;
-    bool forced = false;
-    for (HoleRecord& hole : g_Holes) {
-        if (hole.column != column || hole.row != row || hole.depth >= kForcedRefillDepth) continue;
-        hole.openTimer = 0.0;
-        hole.delay = 0.0;
-        PutCell(g_Level, column, row, cell::HoleRefilling);
-        forced = true;
-    }
-    return forced;
+    return GameObject::ForceRefill(column, row);
 }
 
 // The nearest floor line at or below the feet y in the column of x, probing every 40 pixels down
@@ -235,4 +231,33 @@ bool GameObject::FallMonster(double x, double& y, double vy, int limitY, double 
         return carried;
     });
     return Descend(y, vy, dt, groundY);
+}
+
+bool GameObject::ForceRefill(int column, int row) {
+    bool forced = false;
+    for (HoleRecord& hole : g_Holes) {
+        if (hole.column != column || hole.row != row || hole.depth >= kForcedRefillDepth) continue;
+        hole.openTimer = 0.0;
+        hole.delay = 0.0;
+        PutCell(g_Level, column, row, cell::HoleRefilling);
+        forced = true;
+    }
+    return forced;
+}
+
+void GameObject::DrawDebugInfo() {
+    if (!pSystemFont) return;
+    char lines[8][48];
+    std::snprintf(lines[0], sizeof lines[0], "posx: %f", posx);
+    std::snprintf(lines[1], sizeof lines[1], "posy_ground: %f", posy_ground);
+    std::snprintf(lines[2], sizeof lines[2], "OnLadder: %d", OnLadder);
+    std::snprintf(lines[3], sizeof lines[3], "OnHBar: %d", OnHBar);
+    std::snprintf(lines[4], sizeof lines[4], "OnGround: %d", OnGround);
+    std::snprintf(lines[5], sizeof lines[5], "column: %d", column);
+    std::snprintf(lines[6], sizeof lines[6], "row: %d", row);
+    std::snprintf(lines[7], sizeof lines[7], "ID: %d", ID);
+    // Above the monster on the screen, the first line lowest.
+    int x = static_cast<int>(std::trunc(posx) - std::trunc(g_CameraX));
+    int y = static_cast<int>(std::trunc(posy - 40) - std::trunc(g_CameraY));
+    for (int k = 0; k < 8; ++k) pSystemFont->DrawText(lines[k], x, y - 10 * k, 0xFFFFFFFFu);
 }

@@ -58,6 +58,12 @@ public:
     // over a hole that is not yet dug through makes it refill at once.
     bool FallMonster(double x, double& y, double vy, int limitY, double dt, bool inHole);
 
+    // Every hole of the cell not yet 39 deep starts refilling at once; true when there was one.
+    static bool ForceRefill(int column, int row);
+
+    // A monster's state in eight white lines above it (its debug overlay).
+    void DrawDebugInfo();
+
     EffectRenderer renderer;  // the object's drawing
     Input input;              // typed words and point-in-rectangle
 

@@ -11,6 +11,8 @@
 #include "game/HeroDeath.h"
 #include "game/RIP.h"
 #include "game/LevelGrids.h"
+#include "game/MonsterSmart.h"
+#include "game/MonsterStoneman.h"
 #include "game/Occupancy.h"
 #include "game/ResourceSets.h"
 #include "platform/Random.h"
@@ -75,7 +77,18 @@ void GameWorld::CreateObjects() {
                 g_SpawnGroups[code - cell::RespawnFirst].push_back({c, r, 0, 150.0});
                 g_Level[index] = cell::Empty;
             }
-            // The monsters are made here when they come.
+            if (cell::IsChaser(g_Level[index])) {
+                monsters.push_back(std::make_unique<MonsterSmart>(c, r, g_Level[index] - cell::ChaserFirst));
+                monsters.back()->Init();
+                g_Level[index] = cell::Empty;
+            }
+            if (cell::IsWalker(g_Level[index])) {
+                int code = g_Level[index];
+                int kind = code <= cell::WalkerKind2Right ? 2 : 3;
+                monsters.push_back(std::make_unique<MonsterStoneman>(c, r, code, kind));
+                monsters.back()->Init();
+                g_Level[index] = cell::Empty;
+            }
             if (g_Level[index] == cell::HeroStart) {
                 if (hero) {
                     hero->Reset(c, r);
@@ -171,7 +184,7 @@ void GameWorld::Step() {
     UpdateExits();
     UpdateTeleports();
     UpdatePointers();
-    // The respawns come with the chasing monsters.
+    UpdateRespawns();
     UpdateBonuses();
     UpdateItems();
     UpdateFakeHeroes();
@@ -183,8 +196,6 @@ void GameWorld::Step() {
     CheckLevelComplete();
 }
 
-void GameWorld::UpdateMonsters() { StepObjects(monsters); }
-void GameWorld::UpdateMonsterDeaths() { StepObjects(monsterDeaths); }
 
 void GameWorld::UpdateEffects() {
     if (!effects) return;

@@ -28,6 +28,7 @@
 
 class Hero;
 class HeroDeath;
+class MonsterSmart;
 class RIP;
 
 // The objects of one kind, in creation order (the order of updating and drawing); each list owns
@@ -119,6 +120,14 @@ public:
     // zero-terminated and must outlive the message (the hint buffers do).
     void ShowMessage(const char16_t* text, double x, double y, int lifetime);
     void UpdateEffects();
+    void UpdateRespawns();
+
+    // The monster rules (WorldMonsters.cpp).
+    // Chasing monsters moving toward one another closer than a cell stop.
+    void SeparateMonsters();
+    void Respawn(int column, int row, int variant);
+    void TakeGemFrom(GameObject& monster);
+    void KillMonstersInBlasts();
 
     // The rules between the objects (world rules).
     // The gem that makes g_GemsLeft 0, by any path; the message only when the hero took it.
@@ -154,8 +163,8 @@ public:
     void PutDownItem(int column, int row);
     // Whether the cell is one of the thirteen of the blast around (centreColumn, centreRow).
     static bool InBlast(int centreColumn, int centreRow, int column, int row);
-    // A chasing monster killed: it comes back at a point of its respawn group, or at a random
-    // free cell.
+    // A chasing monster killed: it comes back 150 units later at a point of its respawn group,
+    // or at a random free cell, or with neither where the level started it (WorldMonsters.cpp).
     void BookRespawn(const GameObject& monster);
 
     // Shows the loading screen at a step of the new game's loading (set by the frame tick).

@@ -28,10 +28,11 @@ bool HeroPointIn(const Hero& hero, const std::array<int, 4>& rect) {
                               static_cast<int>(hero.posy));
 }
 
-// A taken gem's cell is cleared when it has faded, unless another gem lies there again.
+// A taken gem's cell is cleared when it has faded, unless another gem lies there again. Asked
+// while the list is being thinned out, where the places already given up are empty.
 bool AnotherGemLiesAt(const ListOf<Gem>& gems, const Gem& faded) {
     for (const auto& gem : gems)
-        if (gem.get() != &faded && !gem->dead && gem->column == faded.column && gem->row == faded.row) return true;
+        if (gem && gem.get() != &faded && !gem->dead && gem->column == faded.column && gem->row == faded.row) return true;
     return false;
 }
 

@@ -24,7 +24,6 @@ constexpr double kStartDelay = 10.0;     // before a hero's hole digs, and befor
 constexpr double kRefillSpeed = 1.5;
 constexpr double kDeadlyDepth = 15.0;    // a refilling hole shallower than this kills
 constexpr double kDustInterval = 4.0;
-constexpr double kRespawnTime = 150.0;
 constexpr double kEdgeFoamCap = 37.0;
 constexpr double kEdgeFoamFloor = 3.0;
 
@@ -83,19 +82,6 @@ bool GameWorld::InBlast(int centreColumn, int centreRow, int column, int row) {
     return std::any_of(std::begin(kBlast), std::end(kBlast), [&](const BlastCell& blast) {
         return centreColumn + blast.dc == column && centreRow + blast.dr == row;
     });
-}
-
-void GameWorld::BookRespawn(const GameObject& monster) {
-    const int variant = std::clamp(monster.variant, 0, kSpawnGroupCount - 1);
-    std::vector<RespawnPoint>& group = g_SpawnGroups[variant];
-    if (!group.empty()) {
-        ++group[platform::Rand() % group.size()].pending;
-        return;
-    }
-    // Without a free cell there is nowhere to come back.
-    if (g_FreeCells.empty()) return;
-    const CellPos& free = g_FreeCells[platform::Rand() % g_FreeCells.size()];
-    g_PendingRespawns.push_back({free.column, free.row, 0, kRespawnTime});
 }
 
 void GameWorld::UpdateHoles() {

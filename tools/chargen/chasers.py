@@ -305,7 +305,11 @@ def sheets(kit):
         ("Death", lambda: death_frames(kit), 0.3, "loops: the body flung away by a blast"),
         ("Trapped", lambda: trapped_frames(kit), 0.15, "loops: held in the shut trap, drawn where the trap is"),
     ]
-    return [Sheet(name, make(), speed, "%s/%s.dds" % (kit.pictures, name), note) for name, make, speed, note in table]
+    # The INI reader folds case, so the Jump description's start frame and the climb's jump_frame
+    # are one key, "Jump_Frame". The climb out sets the Jump frame to 0 before it plays, so the
+    # start frame is free to be the climb's.
+    return [Sheet(name, make(), speed, "%s/%s.dds" % (kit.pictures, name), note,
+                  start=float(JUMP_FRAME) if name == "Jump" else 0.0) for name, make, speed, note in table]
 
 
 def character(kit, header):
@@ -316,9 +320,10 @@ def character(kit, header):
     s = sheets(kit)
     values = [("Height", 20), ("CollideRect_Width", 24), ("CollideRect_Height", 30),
               ("vx_run_ground", kit.vx_run_ground), ("vx_run_ice", kit.vx_run_ice)]
-    values += list(MONSTER_SPEEDS.items()) + [("jump_speed", 2.0), ("jump_frame", float(JUMP_FRAME))]
+    values += list(MONSTER_SPEEDS.items()) + [("jump_speed", 2.0)]
     lines = ["Sheets in %s/<name>.dds, frames of 64 x 64 facing right, 4 to a row, the feet 20 pixels" % kit.pictures,
              "below the centre (Height). Speeds are pixels and frames per time unit (1/85 s); the climb",
-             "out of a hole moves at jump_speed once the Jump frame passes jump_frame."]
+             "out of a hole moves at jump_speed once the Jump frame passes jump_frame. Keys are read",
+             "without regard to case, so jump_frame is Jump_Frame (%s)." % float(JUMP_FRAME)]
     ini = (kit.ini_file, [(header + lines, kit.section, description_lines(s) + value_lines(values))])
     return Character(kit.title, kit.folder, kit.pictures, defs, s, ini)

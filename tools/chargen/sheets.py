@@ -16,11 +16,13 @@ IN_LINE = SHEET_WIDTH // FRAME
 
 
 class Sheet:
-    def __init__(self, name, frames, speed, picture, note=""):
+    def __init__(self, name, frames, speed, picture, note="", start=0.0):
         """name: the description's key prefix; frames: one list of SVG elements per frame, in
         frame pixels (0..FRAME); speed: frames per time unit; picture: the path below the game
-        folder; note: a line for the INI file saying how the game plays the sheet."""
+        folder; note: a line for the INI file saying how the game plays the sheet; start: the
+        description's start frame."""
         self.name = name
+        self.start = start
         self.frames = frames
         self.speed = speed
         self.picture = picture
@@ -58,7 +60,7 @@ class Sheet:
         return [
             "%s_NumFrames=%d" % (p, self.last),
             "%s_FramesInLine=%d" % (p, IN_LINE),
-            "%s_Frame=0.0" % p,
+            "%s_Frame=%s" % (p, _decimal(self.start)),
             "%s_FrameWidth=%d" % (p, FRAME),
             "%s_FrameHeight=%d" % (p, FRAME),
             "%s_AnimSpeed=%s" % (p, _decimal(self.speed)),

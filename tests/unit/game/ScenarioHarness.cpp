@@ -71,12 +71,55 @@ void ResetGameState() {
     g_TPortOutSet.Height = {};
 }
 
+AnimDesc Anim(int numFrames, double speed) { return AnimDesc{numFrames, 4, 0.0, 64, 64, speed}; }
+
 }  // namespace
+
+// The shipped chasing monster and walker of the first world and their bodies.
+void Scenario::SetMonsterValues() {
+    auto& smart = g_MonsterSmartSet;
+    const std::pair<size_t, AnimDesc> smartAnims[] = {
+        {smart_sheet::Appear, Anim(9, 0.2)},       {smart_sheet::Appear2, Anim(13, 0.2)},
+        {smart_sheet::Run, Anim(7, 0.23)},         {smart_sheet::Stand_Ground, Anim(5, 0.06)},
+        {smart_sheet::Stand_Ladder, Anim(3, 0.05)}, {smart_sheet::Stand_HBar, Anim(3, 0.06)},
+        {smart_sheet::Fall, Anim(3, 0.2)},         {smart_sheet::ClimbSide, Anim(5, 0.23)},
+        {smart_sheet::ClimbUp, Anim(5, 0.3)},      {smart_sheet::ClimbDown, Anim(5, 0.39)},
+        {smart_sheet::Scramble, Anim(5, 0.17)},    {smart_sheet::Jump, Anim(9, 0.25)},
+        {smart_sheet::Teleport, Anim(15, 0.3)},    {smart_sheet::Death, Anim(7, 0.3)},
+        {smart_sheet::Trapped, Anim(5, 0.15)},
+    };
+    for (const auto& [index, anim] : smartAnims) smart.anims[index] = anim;
+    smart.motion = MotionParams{20, 24, 30, 1.15, 1.55, 1.0, 1.3, 8.0, 0.25, 1.0};
+    smart.jump_speed = 2.0;
+    smart.jump_frame = 2.0;
+    auto& walker = g_MonsterStonemanSet;
+    walker.anims[stoneman_sheet::Run] = Anim(7, 0.21);
+    walker.anims[stoneman_sheet::Turn] = Anim(7, 0.25);
+    walker.anims[stoneman_sheet::Death] = Anim(7, 0.3);
+    walker.Height = 20;
+    walker.CollideRect_Width = 28;
+    walker.CollideRect_Height = 30;
+    walker.vx_run_ground = 0.8;
+    walker.vx_run_ice = 1.0;
+    g_MonsterDeathFall = FallParams{10.0, 0.3};
+}
+
+void Scenario::PlaceHero(int column, int row) {
+    g_GameWorld.hero->SetPosition(column * kCellSize + 20, (row + 1) * kCellSize);
+    g_HeroX = g_GameWorld.hero->posx;
+    g_HeroY = g_GameWorld.hero->posy;
+    g_HeroCol = column;
+    g_HeroRow = row;
+    g_HeroNotMoved = 0;
+}
+
+GameObject& Scenario::Monster(size_t index) { return *g_GameWorld.monsters.at(index); }
 
 void Scenario::SetUp() {
     RendererTest::SetUp();
     platform::SRand(kSeed);
     ResetGameState();
+    SetMonsterValues();
     input = std::make_shared<platform::InputScript>();
     platform::SetInputScript(input);
     ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../RendererTestBase.h"
+#include "game/GameObject.h"
 #include "game/LevelGrids.h"
 #include "platform/InputScript.h"
 
@@ -63,6 +64,14 @@ protected:
     // Runs frames until the hero has appeared and takes input.
     void RunUntilAppeared();
     static Hero& TheHero();
+
+    // Puts the hero on cell (column, row), the position the monsters hunt with him, and counts him
+    // as having acted (the chasing monsters no longer wait).
+    static void PlaceHero(int column, int row);
+    // The monster of the level at that place in the list.
+    static GameObject& Monster(size_t index);
+    // The shipped values of the first world's monsters, without loading a file.
+    static void SetMonsterValues();
 
 public:
     static constexpr unsigned kSeed = 1;

@@ -1,0 +1,4 @@
+// The benchmarks of the monsters (MonsterBench.cpp).
+#pragma once
+
+void RegisterMonsterBenchmarks();
