@@ -25,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "NullDeviceTest.h"
 #include "platform/Shell.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ protected:
         fs::current_path(root / "game");
         g_SettingsFolder = (root / "settings").string() + "/";
         fs::create_directories(root / "settings");
+        // The menu holds the game data; its own settings folder is put aside for the test's.
+        setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
+        menu = std::make_unique<Menu>();
+        g_Menu = menu.get();
+        g_SettingsFolder = (root / "settings").string() + "/";
 
         platform::SetShellOpener([this](const std::string& url) { opened.push_back(url); });
         platform::SetClock([this] { return now; }, [this](uint32_t ms) { slept += ms; now += ms; });
@@ -62,6 +68,8 @@ protected:
         g_Timer = Timer{};
     }
     void TearDown() override {
+        menu.reset();
+        g_Menu = nullptr;
         g_Input.FreeDirectInput();  // the devices go before the window they belong to
         NullDeviceTest::TearDown();
         platform::SetShellOpener({});
@@ -81,6 +89,7 @@ protected:
     }
 
     fs::path root, previousFolder;
+    std::unique_ptr<Menu> menu;
     std::vector<std::string> opened;
     uint32_t now = 0x20000;
     uint32_t slept = 0;

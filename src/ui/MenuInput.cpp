@@ -1,0 +1,434 @@
+// The menu's mouse, keyboard and joystick input, the dragging and the two name entries.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/BitmapFont.h"
+#include "engine/Input.h"
+#include "engine/Sound.h"
+#include "engine/Timer.h"
+#include "engine/UnicodeIni.h"
+#include "game/GameState.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/Clock.h"
+#include "platform/KeyCodes.h"
+#include "ui/Menu.h"
+#include "ui/MenuSound.h"
+
+bool g_JoyRepeatLock = false;
+uint32_t g_JoyRepeatTime = 0;
+int g_InsertScore = 1;
+
+namespace {
+
+constexpr uint16_t kEnter = 13, kEscape = 27, kBackspace = 8;
+constexpr int kJoyRepeatMs = 150;
+constexpr double kCaretBlink = 30.0;
+constexpr double kMaxNameWidth = 190.0;
+constexpr int kMaxNameLength = 99;
+
+struct Click {
+    int button;
+    int action;
+};
+
+// The buttons of each page in the order they are tried, with the action each click runs.
+const std::vector<Click>& PageClicks(int number) {
+    static const std::vector<Click> kNone;
+    static const std::vector<Click> kPages[10] = {
+        {{btn::MainPlay, 0}, {btn::MainHighscore, 2}, {btn::MainOptions, 3}, {btn::MainHelp, 4}, {btn::MainExit, 5}},
+        {{btn::OptionOk, 8}, {btn::OptionCancel, 9}, {btn::AdvancedOptions, 28}, {btn::ChangeDepth1, 37},
+         {btn::ChangeDepth2, 37}},
+        {{btn::HighscoreOk, 6}, {btn::PrevGame, 42}, {btn::NextGame, 43}, {btn::SendScore, 30}},
+        {{btn::HelpOk, 6}, {btn::HelpPrevious, 11}, {btn::HelpNext, 12}},
+        {{btn::ExitYes, 7}, {btn::ExitNo, 6}},
+        {},
+        {{btn::PlayStart, 10}, {btn::PlayCancel, 6}, {btn::LevelUp, 48}, {btn::LevelDown, 49},
+         {btn::PlayPackPrevious, 50}, {btn::PlayPackNext, 51}},
+        {{btn::ChangeOk, 16}, {btn::ChangeNew, 17}, {btn::ChangeDelete, 18}, {btn::ScrollDown, 23},
+         {btn::ScrollUp, 24}},
+        {{btn::AdvancedOptionCancel, 35}, {btn::AdvancedOptionOk, 36}, {btn::ResetToDefault, 44}},
+        {{btn::EasyGame, 39}, {btn::NormalGame, 40}, {btn::ChangePlayer, 15}},
+    };
+    return number >= 0 && number < 10 ? kPages[number] : kNone;
+}
+
+bool InBox(int left, int top, int right, int bottom, int x, int y) {
+    return left < x && x < right && top < y && y < bottom;
+}
+
+// A character of the code page typed characters arrive in.
+bool InCodePage(char16_t c) {
+    if (c < 0x80) return true;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        if (platform::AnsiToUtf16(static_cast<unsigned char>(byte)) == c) return true;
+    return false;
+}
+
+int Threshold(int value) { return value < 0 ? 100 : value; }
+
+}  // namespace
+
+bool Menu::Allowed() const { return InputEnabled && !g_MenuReload && !buttons.empty(); }
+
+void Menu::OnMouseDown(bool keyboard) {
+    if (!Allowed()) return;
+    KeyboardInput = keyboard;
+    int x = CursorX, y = CursorY;
+    switch (Page) {
+        case page::Options:
+            for (const Click& c : PageClicks(Page)) Button(c.button).Press(x, y);
+            SoundSlider->HitTest(x, y);
+            MusicSlider->HitTest(x, y);
+            return;
+        case page::LevelChoice:
+            if (Button(btn::PlayStart).enabled) {
+                Button(btn::PlayStart).Press(x, y);
+                const MenuPoint& lev = PreviewOrigin;
+                if (Button(btn::PlayStart).enabled && InBox(lev.x, lev.y, lev.x + 400, lev.y + 300, x, y)) DoAction(10);
+            }
+            for (int id : {btn::PlayCancel, btn::LevelUp, btn::LevelDown, btn::PlayPackPrevious, btn::PlayPackNext})
+                Button(id).Press(x, y);
+            return;
+        case page::Players: {
+            if (!DeleteBox && !NewPlayerEntry && !NameExistsBox) {
+                for (const Click& c : PageClicks(Page)) Button(c.button).Press(x, y);
+                int n = static_cast<int>(gameData.Players.size());
+                int kx = static_cast<int>(scrollKnob->x), ky = static_cast<int>(scrollKnob->y);
+                if (n >= 2 && InBox(kx + 5, ky + 6, kx + 29, ky + 23, x, y)) {
+                    KnobDragging = true;
+                    KnobGrabOffset = y - ky;
+                }
+                if (InBox(ListOrigin.x + 10, ListOrigin.y + 115, ListOrigin.x + 240, ListOrigin.y + 203, x, y)) {
+                    if (n == 1) {
+                        playerBar->y = ListOrigin.y;
+                        scrollKnob->y = KnobMin;
+                    } else {
+                        int row = (y - ListOrigin.y - 115) / 22;
+                        if (FirstRow + row < n) {
+                            gameData.CurrentPlayer = static_cast<int8_t>(FirstRow + row);
+                            playerBar->y = ListOrigin.y + 22 * row;
+                            PlaceKnob();
+                        }
+                    }
+                }
+            }
+            if (DeleteBox) {
+                Button(btn::DeleteYes).Press(x, y);
+                Button(btn::DeleteNo).Press(x, y);
+            }
+            if (NewPlayerEntry) Button(btn::NewPlayerOk).Press(x, y);
+            if (NameExistsBox) Button(btn::AlreadyOk).Press(x, y);
+            return;
+        }
+        case page::KeyBindings:
+            for (const Click& c : PageClicks(Page)) Button(c.button).Press(x, y);
+            KeyBindingPage->HitTest(x, y, true);
+            return;
+        default:
+            for (const Click& c : PageClicks(Page)) Button(c.button).Press(x, y);
+            return;
+    }
+}
+
+void Menu::OnMouseUp() {
+    if (!InputEnabled || buttons.empty()) return;
+    int x = CursorX, y = CursorY;
+    int shown = Page;
+    if (shown == page::Players && (DeleteBox || NewPlayerEntry || NameExistsBox)) {
+        // Only the open box's buttons answer.
+    } else {
+        for (const Click& c : PageClicks(shown)) {
+            if (c.button == btn::ChangeDelete && gameData.Players.size() < 2) {
+                Button(c.button).Release(x, y);
+                continue;
+            }
+            if (Button(c.button).Release(x, y)) DoAction(c.action);
+        }
+    }
+    if (shown == page::Options) {
+        if (SoundSlider->dragging) PlayMenuSound(sounds::activatebutton);
+        if (InBox(VsyncBox.x, VsyncBox.y, VsyncBox.x + 20, VsyncBox.y + 20, x, y)) DoAction(38);
+        SoundSlider->dragging = false;
+        MusicSlider->dragging = false;
+    } else if (shown == page::Players) {
+        KnobDragging = false;
+        if (DeleteBox) {
+            if (Button(btn::DeleteYes).Release(x, y)) DoAction(19);
+            else if (Button(btn::DeleteNo).Release(x, y)) DoAction(20);
+        } else if (NewPlayerEntry) {
+            if (Button(btn::NewPlayerOk).Release(x, y)) DoAction(21);
+        } else if (NameExistsBox) {
+            if (Button(btn::AlreadyOk).Release(x, y)) DoAction(22);
+        }
+    } else if (shown == page::KeyBindings) {
+        KeyBindingPage->OnMouseUp(x, y);
+    }
+}
+
+void Menu::Arrow(uint16_t vk) {
+    auto inside = [&](int id) { return Button(id).IsInside(CursorX, CursorY); };
+    switch (Page) {
+        case page::Main:
+            if (vk == platform::kVkUp) {
+                int to = inside(btn::MainExit)        ? btn::MainHelp
+                         : inside(btn::MainHelp)      ? btn::MainOptions
+                         : inside(btn::MainOptions)   ? btn::MainHighscore
+                                                      : btn::MainPlay;
+                PointerOnCentre(to);
+            } else if (vk == platform::kVkDown) {
+                int to = inside(btn::MainPlay)        ? btn::MainHighscore
+                         : inside(btn::MainHighscore) ? btn::MainOptions
+                         : inside(btn::MainOptions)   ? btn::MainHelp
+                                                      : btn::MainExit;
+                PointerOnCentre(to);
+            }
+            break;
+        case page::Options:
+            if (vk == platform::kVkLeft) PointerOnCentre(btn::OptionOk);
+            if (vk == platform::kVkRight) PointerOnCentre(btn::OptionCancel);
+            break;
+        case page::Exit:
+            if (vk == platform::kVkLeft) PointerOnCentre(btn::ExitYes);
+            if (vk == platform::kVkRight) PointerOnCentre(btn::ExitNo);
+            break;
+        case page::LevelChoice:
+            if (vk == platform::kVkLeft) PointerOnCentre(btn::PlayStart);
+            if (vk == platform::kVkRight) PointerOnCentre(btn::PlayCancel);
+            break;
+        case page::KeyBindings:
+            if (vk == platform::kVkLeft) PointerOnCentre(btn::AdvancedOptionOk);
+            if (vk == platform::kVkRight) PointerOnCentre(btn::AdvancedOptionCancel);
+            break;
+        case page::Difficulty:
+            if (vk == platform::kVkUp) PointerOnCentre(btn::EasyGame);
+            if (vk == platform::kVkDown) PointerOnCentre(btn::NormalGame);
+            break;
+        default: break;
+    }
+}
+
+void Menu::OnKeyDown(uint16_t code, bool character) {
+    if (!Allowed()) return;
+    KeyboardInput = true;
+    if (character) {
+        if (Page == page::Highscores && !EntryFinished)
+            OnHighscoreChar(code);
+        else if (Page == page::Players && NewPlayerEntry)
+            OnNewPlayerChar(code);
+        return;
+    }
+    if (Page == page::KeyBindings && KeyBindingPage->capturing) return;
+    if (code == kEnter) {
+        OnMouseDown(true);
+        return;
+    }
+    Arrow(code);
+}
+
+void Menu::OnKeyUp(uint16_t vk) {
+    if (!Allowed()) return;
+    bool enter = vk == kEnter, escape = vk == kEscape;
+    switch (Page) {
+        case page::Main:
+            if (enter) OnMouseUp();
+            break;
+        case page::Options:
+            if (enter) OnMouseUp();
+            if (escape) { OnMouseUp(); DoAction(9); }
+            break;
+        case page::Highscores:
+            if (enter && EntryFinished) { PointerOnCentre(btn::HighscoreOk); OnMouseUp(); }
+            if (escape) { OnMouseUp(); DoAction(6); }
+            break;
+        case page::Help:
+            if (enter || escape) {
+                PointerOnCentre(btn::HelpOk);
+                OnMouseDown(true);
+                OnMouseUp();
+            } else if (vk == platform::kVkLeft || vk == platform::kVkRight) {
+                DoAction(vk == platform::kVkLeft ? 11 : 12);
+                PointerOnCentre(btn::HelpOk);
+            }
+            break;
+        case page::Exit:
+        case page::LevelChoice:
+        case page::Difficulty:
+            if (enter) OnMouseUp();
+            if (escape) { OnMouseUp(); DoAction(6); }
+            break;
+        case page::Players:
+            if (enter && !NewPlayerEntry) OnMouseUp();
+            if (escape && !DeleteBox && !NewPlayerEntry && !NameExistsBox) { OnMouseUp(); DoAction(16); }
+            break;
+        case page::KeyBindings:
+            if (KeyBindingPage->capturing) break;
+            if (enter) OnMouseUp();
+            if (escape) { OnMouseUp(); DoAction(35); }
+            break;
+        default: break;
+    }
+}
+
+void Menu::PollJoystick() {
+    if (!g_pJoystick) return;
+    PreviousJoyState = JoyState;
+    g_pJoystick->Read(JoyState);
+    bool allowed = Allowed();
+    auto down = [](const platform::JoystickState& s, int b) { return s.IsButtonDown(b); };
+    bool digNow = down(JoyState, g_JoyDigLeft) || down(JoyState, g_JoyDigRight);
+    bool digBefore = down(PreviousJoyState, g_JoyDigLeft) || down(PreviousJoyState, g_JoyDigRight);
+    if (digBefore && !digNow && allowed) OnKeyUp(kEnter);
+    if (down(JoyState, g_JoyESC) && !down(PreviousJoyState, g_JoyESC) && allowed && Page != page::Main)
+        OnKeyUp(kEscape);
+    if (JoyButtonHeld && (digNow || down(JoyState, g_JoyESC))) return;
+    JoyButtonHeld = false;
+    uint32_t now = platform::Milliseconds();
+    if (g_JoyRepeatLock && now - g_JoyRepeatTime <= kJoyRepeatMs) return;
+    g_JoyRepeatLock = false;
+    bool armed = KeyBindingPage && KeyBindingPage->capturing;
+    auto lock = [&] {
+        JoyButtonHeld = true;
+        g_JoyRepeatLock = true;
+        g_JoyRepeatTime = now;
+    };
+    if (!armed && digNow) {
+        if (allowed) {
+            KeyboardInput = true;
+            if (Page == page::Highscores && !EntryFinished) OnHighscoreChar(kEnter);
+            else if (Page == page::Players && NewPlayerEntry) DoAction(21);
+            else OnMouseDown(true);
+        }
+        lock();
+        return;
+    }
+    if (down(JoyState, g_JoyESC)) {
+        if (allowed) {
+            KeyboardInput = true;
+            if (Page == page::Highscores && !EntryFinished) OnHighscoreChar(kEscape);
+            else if (Page == page::Players && NewPlayerEntry) OnNewPlayerChar(kEscape);
+        }
+        lock();
+        return;
+    }
+    uint16_t vk;
+    if (JoyState.y < -Threshold(g_JoyMinusY)) vk = platform::kVkUp;
+    else if (JoyState.x < -Threshold(g_JoyMinusX)) vk = platform::kVkLeft;
+    else if (JoyState.x > Threshold(g_JoyPlusX)) vk = platform::kVkRight;
+    else if (JoyState.y > Threshold(g_JoyPlusY)) vk = platform::kVkDown;
+    else return;
+    if (allowed) {
+        KeyboardInput = true;
+        if (Page == page::Highscores && !EntryFinished) OnHighscoreChar(vk);
+        else if (Page == page::Players && NewPlayerEntry) OnNewPlayerChar(vk);
+        else if (!armed) Arrow(vk);
+    }
+    g_JoyRepeatLock = true;
+    g_JoyRepeatTime = now;
+}
+
+void Menu::UpdateDrag() {
+    if (!InputEnabled || buttons.empty()) return;
+    if (Page == page::Options) {
+        for (Slider* s : {SoundSlider.get(), MusicSlider.get()})
+            if (s->dragging) s->knobX = std::clamp(CursorX - s->grabOffset, s->minimum, std::max(s->minimum, s->maximum));
+        UpdateSliderColours();
+        Sound::SetMusicVolume(static_cast<unsigned>(MusicSlider->GetPercent()));
+        Sound::SetSoundVolume(SoundSlider->GetPercent());
+    } else if (Page == page::Players && KnobDragging) {
+        int n = static_cast<int>(gameData.Players.size());
+        scrollKnob->y = std::clamp(CursorY - KnobGrabOffset, KnobMin, KnobMax);
+        if (n < 2) return;
+        double step = static_cast<double>(KnobMax - KnobMin) / (n - 1);
+        int current = std::clamp(static_cast<int>((scrollKnob->y - KnobMin) / step), 0, n - 1);
+        gameData.CurrentPlayer = static_cast<int8_t>(current);
+        if (current < FirstRow) {
+            FirstRow = current;
+            EndRow = FirstRow + 4;
+        }
+        if (current >= EndRow) {
+            FirstRow = std::max(0, current - 3);
+            EndRow = FirstRow + 4;
+        }
+        EndRow = std::min(EndRow, n);
+        PlaceBar();
+    }
+}
+
+// Edits a name with one typed code: 8 deletes, others are appended when the font has them, the
+// code page holds them and the name has room. False for codes that change nothing.
+bool Menu::TypeInto(char16_t* name, uint16_t code) {
+    size_t length = std::char_traits<char16_t>::length(name);
+    if (code == kBackspace) {
+        if (length > 0) name[length - 1] = 0;
+        return true;
+    }
+    char16_t c = static_cast<char16_t>(code);
+    if (HighscoreFont.FindGlyph(c) == kNoGlyph || !InCodePage(c)) return false;
+    if (HighscoreFont.GetTextWidth(1.0, std::u16string_view(name, length)) >= kMaxNameWidth) return false;
+    if (length >= kMaxNameLength) return false;
+    name[length] = c;
+    name[length + 1] = 0;
+    return true;
+}
+
+void Menu::OnHighscoreChar(uint16_t code) {
+    HighScoreTable& table = gameData.Difficulty == 0 ? gameData.EasyScores : gameData.NormalScores;
+    if (g_InsertScore) {
+        int row = 0;
+        while (row < kHighScoreRows && table[row].score >= g_Score) ++row;
+        if (row == kHighScoreRows) {
+            EntryFinished = true;
+            return;
+        }
+        for (int r = kHighScoreRows - 1; r > row; --r) table[r] = table[r - 1];
+        table[row] = HighScoreEntry{};
+        table[row].score = g_Score;
+        if (PlayerRecord* player = CurrentPlayerRecord())
+            std::memcpy(table[row].name, player->name, sizeof table[row].name);
+        Button(btn::PrevGame).enabled = false;
+        Button(btn::NextGame).enabled = false;
+        g_Score = 0;
+        EntryRow = row;
+        g_InsertScore = 0;
+    }
+    char16_t* name = table[EntryRow].name;
+    if (code == kEnter) {
+        const char16_t* p = name;
+        while (*p == u' ') ++p;
+        if (*p == 0) {
+            std::u16string anonymous =
+                GetUnicodeProfileString("PlayerName", "Anonymous", u"PLAY", "data\\config\\unistring.ini", kNameUnits);
+            // The text file's line end is no part of a name.
+            while (!anonymous.empty() && (anonymous.back() == u'\r' || anonymous.back() == u'\n')) anonymous.pop_back();
+            std::fill(std::begin(table[EntryRow].name), std::end(table[EntryRow].name), 0);
+            anonymous.copy(name, kNameUnits - 1);
+        }
+        EntryFinished = true;
+        Button(btn::PrevGame).enabled = true;
+        Button(btn::NextGame).enabled = true;
+        Button(btn::SendScore).enabled = true;
+        g_InsertScore = 1;
+        PointerOnCentre(btn::HighscoreOk);
+        return;
+    }
+    if (code != 0) TypeInto(name, code);
+    HighscoreCaretTimer += g_InterfaceFrameTime;
+    if (HighscoreCaretTimer > kCaretBlink) {
+        HighscoreCaretTimer = 0.0;
+        CaretVisible = !CaretVisible;
+    }
+}
+
+void Menu::OnNewPlayerChar(uint16_t code) {
+    if (gameData.Players.empty()) return;
+    if (code == kEnter) {
+        DoAction(21);
+        return;
+    }
+    if (code != 0) TypeInto(gameData.Players.back().name, code);
+    NewPlayerCaretTimer += g_InterfaceFrameTime;
+    if (NewPlayerCaretTimer > kCaretBlink) {
+        NewPlayerCaretTimer = 0.0;
+        CaretVisible = !CaretVisible;
+    }
+}
