@@ -11,6 +11,7 @@
 
 #include "BenchDevice.h"
 #include "GLBatch.h"
+#include "app/GameFrame.h"
 #include "data/LevelPack.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Timer.h"
@@ -77,16 +78,7 @@ void ReleaseLevel() {
 
 void GameFrame() {
     g_FrameTime = 1.0;
-    g_LevelObject.Update();
-    g_GameWorld.Update();
-    g_Renderer.BeginScene();
-    g_LevelObject.RenderLayer(0);
-    g_LevelObject.RenderLayer(1);
-    g_GameWorld.Render(1);
-    g_LevelObject.RenderLayer(2);
-    g_GameWorld.Render(0);
-    g_GameWorld.Render(2);
-    g_Renderer.EndScene();
+    PlayFrame();
 }
 
 void NullGameFrames(benchmark::State& state) {

@@ -105,10 +105,7 @@ void EnterLevel() {
     Sound::StopAll();
 }
 
-void GameFrame() {
-    GameData& data = g_Menu->gameData;
-    if (g_LevelLoad) LoadLevel(data);
-
+void PlayFrame() {
     g_LevelObject.Update();
     g_GameWorld.Update();
 
@@ -121,7 +118,12 @@ void GameFrame() {
     g_GameWorld.Render(2);
     if (g_ShowFPS) g_Renderer.DrawFPS(5, 5, kFpsColour);
     g_Renderer.EndScene();
+}
 
+void GameFrame() {
+    GameData& data = g_Menu->gameData;
+    if (g_LevelLoad) LoadLevel(data);
+    PlayFrame();
     if (g_LevelFinished) FinishLevel(data);
     if (g_QuitToMenu) QuitToMenu();
     if (g_RestartRequest == 2) RestartLevel();

@@ -10,6 +10,9 @@ void RefillGrids();
 void EnterLevel();
 // One frame of game mode, the scene between BeginScene and EndScene included.
 void GameFrame();
+// The part of it that plays: the level and the game world updated, and the scene drawn layer by
+// layer.
+void PlayFrame();
 // Frees what a game holds of the device (the level's and the game's pictures); the shut-down
 // calls it before the device goes.
 void ReleaseGame();

@@ -232,3 +232,16 @@ TEST_F(GameWorldTest, ReleaseLeavesAnEmptyWorldAndASecondReleaseDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameWorldTest, ALevelWithoutAHeroStartStillRuns) {
+    LoadLevel({"....X",
+               "#####"}, 0, 10, 10);
+    StartLevel();
+    RunFrames(3, 2.5);
+    g_GameWorld.Render(0);
+    EXPECT_EQ(g_LevelComplete, 0);
+}
+
+}  // namespace
