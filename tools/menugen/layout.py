@@ -21,8 +21,8 @@ BUTTONS = [
     ('MainExit', 400, 450),
     ('ExitYes', 330, 405), ('ExitNo', 470, 405),
     ('OptionOk', 310, 480), ('OptionCancel', 490, 480), ('AdvancedOptions', 400, 420),
-    ('AdvancedOptionOk', 250, 552), ('ChangeDepth1', 312, 304), ('ChangeDepth2', 488, 304),
-    ('AdvancedOptionCancel', 550, 552), ('ResetToDefault', 400, 552),
+    ('AdvancedOptionOk', 652, 492), ('ChangeDepth1', 312, 304), ('ChangeDepth2', 488, 304),
+    ('AdvancedOptionCancel', 652, 556), ('ResetToDefault', 652, 524),
     ('HighscoreOk', 400, 480), ('PrevGame', 220, 140), ('NextGame', 580, 140), ('ScoreBoard', 300, 425),
     ('SendScore', 500, 425),
     ('HelpOk', 400, 480), ('HelpPrevious', 230, 480), ('HelpNext', 570, 480),
@@ -35,10 +35,13 @@ BUTTONS = [
     ('EasyGame', 400, 245), ('NormalGame', 400, 290),
 ]
 
-# The key-binding rows: three columns, rows 50 pixels apart (a label above each key cap).
+# The key-binding rows: three columns, rows 54 pixels apart (a label above each key cap, drawn at
+# image y 106..140 of the key picture).
 ROW_COLUMNS = (20, 272, 524)
+ROW_PITCH = 54
 def row_pos(column, k):
-    return ROW_COLUMNS[column], 35 + 50 * k
+    return ROW_COLUMNS[column], 27 + ROW_PITCH * k
+LABELS_TOP = 76  # the label pictures: column headers at y 90, each row's label 32 above its cap's middle
 BINDING_ROWS = (
     [(s, 0, k) for k, s in enumerate(['CBMoveUp', 'CBMoveDown', 'CBMoveLeft', 'CBMoveRight', 'CBDigLeft',
                                       'CBDigRight', 'CBUseItem', 'CBMap'])] +
@@ -56,8 +59,8 @@ SURFACES = {
     'PanelLevelPreview': (190, 110), 'Logo': (250, 62), 'Really': (250, 212), 'HelpPage': (150, 130),
     'Options': (150, 150), 'OptionsVolume1': (250, 172), 'OptionsVolume2': (250, 232), 'Video16': (340, 286),
     'VideoVsyncOn': (250, 338), 'PlayerWindow': PLAYER_WINDOW, 'DeletePlayer': (220, 180),
-    'NewPlayer': (220, 180), 'AlreadyExist': (220, 180), 'ControlsPage': (20, 90),
-    'ControlsPageJoystick': (524, 90), 'ControlsPageMouse': (524, 380), 'PacksPreview': (105, 250),
+    'NewPlayer': (220, 180), 'AlreadyExist': (220, 180), 'ControlsPage': (20, LABELS_TOP),
+    'ControlsPageJoystick': (524, LABELS_TOP), 'ControlsPageMouse': (524, 392), 'PacksPreview': (105, 250),
     'LevPos': (200, 120), 'Player': (400, 340), 'PlayerChange': (400, 165), 'BestPlayersPos': (200, 180),
     'BestScoresPos': (600, 180), 'LevelNumPos': (330, 458),
     'MainTitle': (400, 210), 'OptionsTitle': (400, 100), 'HighscoreTitle': (400, 100), 'HelpTitle': (400, 100),

@@ -185,25 +185,24 @@ def controls_page():
     body = ''
     for column in (0, 1):
         x = L.ROW_COLUMNS[column] - 20 + 128
-        body += carved(x, 18, ['Keys', 'Second keys'][column], 18)
+        body += carved(x, 20, ['Keys', 'Second keys'][column], 18)
         for k, label in enumerate(L.ROW_LABELS[column]):
-            body += carved(x, 52 + 50 * k, label, 15)
-    return svg(504, 420, body)
+            body += carved(x, 52 + L.ROW_PITCH * k, label, 15)
+    return svg(504, 470, body)
 
 
 def controls_joystick():
-    body = carved(128, 18, 'Joystick', 18)
+    body = carved(128, 20, 'Joystick', 18)
     for k, label in enumerate(L.ROW_LABELS[2]):
-        body += carved(128, 52 + 50 * k, label, 15)
-    return svg(256, 270, body)
+        body += carved(128, 52 + L.ROW_PITCH * k, label, 15)
+    return svg(256, 290, body)
 
 
 def controls_mouse():
-    body = ('<rect x="100" y="10" width="56" height="80" rx="26" fill="#d2b486" stroke="%s" stroke-width="3"/>'
-            '<path d="M128 10 V42 M100 42 H156" stroke="%s" stroke-width="2.5"/>'
-            '<path d="M128 10 Q120 -6 110 0" fill="none" stroke="%s" stroke-width="2.5"/>' % (OL, OL, OL))
-    body += carved(128, 118, 'The mouse works the menus', 15)
-    return svg(256, 140, body)
+    body = ('<rect x="24" y="14" width="40" height="58" rx="19" fill="#d2b486" stroke="%s" stroke-width="3"/>'
+            '<path d="M44 14 V38 M24 38 H64" stroke="%s" stroke-width="2.5"/>' % (OL, OL))
+    body += carved(80, 38, 'The mouse', 15, 'start') + carved(80, 60, 'works the menus', 15, 'start')
+    return svg(256, 80, body)
 
 
 def locked_mark():
@@ -217,9 +216,9 @@ def locked_mark():
 
 
 def key_picture():
-    return svg(256, 150, '<rect x="20" y="102" width="215" height="40" rx="8" fill="%s" opacity="0.6"/>'
-               '<rect x="20" y="100" width="215" height="38" rx="8" fill="url(#stone)" stroke="%s" stroke-width="2.5"/>'
-               '<path d="M30 104 H225" stroke="#fff6dc" stroke-width="2.5" stroke-linecap="round"/>' % (OL, OL))
+    return svg(256, 150, '<rect x="20" y="109" width="215" height="34" rx="8" fill="%s" opacity="0.6"/>'
+               '<rect x="20" y="106" width="215" height="34" rx="8" fill="url(#stone)" stroke="%s" stroke-width="2.5"/>'
+               '<path d="M30 110 H225" stroke="#fff6dc" stroke-width="2.5" stroke-linecap="round"/>' % (OL, OL))
 
 
 def cursor():
