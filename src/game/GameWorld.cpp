@@ -9,6 +9,7 @@
 #include "game/Hero.h"
 #include "game/LevelGrids.h"
 #include "game/Occupancy.h"
+#include "game/ResourceSets.h"
 #include "platform/Random.h"
 
 GameWorld g_GameWorld;
@@ -49,6 +50,7 @@ int GameWorld::Init() {
     hero = std::make_unique<Hero>();
     ResetLevelState();
     CreateObjects();
+    effects = std::make_unique<CommonEffects>();
     g_AllLifeBonuses = 0;
     g_LevelsSinceLife = 0;
     g_LifeCountdown = platform::Rand() % 3 + 2;
@@ -102,15 +104,21 @@ void GameWorld::CreateObjects() {
 void GameWorld::DestroyLevelObjects() {
     for (auto& piece : heroDeath) piece.reset();
     for (ObjectList* list : {&rips, &monsters, &monsterDeaths, &gems, &exits, &tportIns, &tportOuts, &pointers,
-                             &bonuses, &items, &fakeHeroes, &traps, &bombs, &hiddenLadders, &letters,
-                             &queuedMessages})
+                             &bonuses, &items, &fakeHeroes, &traps, &bombs, &hiddenLadders})
         list->clear();
+    letters.clear();
+    queuedMessages.clear();
+}
+
+void GameWorld::FreeLevelLists() {
+    for (auto& list : g_EffectParticles) std::vector<Particle>().swap(list);
 }
 
 void GameWorld::Restart() {
     DestroyLevelObjects();
     ResetLevelState();
     CreateObjects();
+    FreeLevelLists();
 }
 
 void GameWorld::Release() {
@@ -127,6 +135,7 @@ void GameWorld::Release() {
     }
     hero.reset();
     DestroyLevelObjects();
+    FreeLevelLists();
     effects.reset();
 }
 
@@ -198,13 +207,13 @@ void GameWorld::UpdateFakeHeroes() { StepObjects(fakeHeroes); }
 void GameWorld::UpdateTraps() { StepObjects(traps); }
 void GameWorld::UpdateBombs() { StepObjects(bombs); }
 void GameWorld::UpdateHiddenLadders() { StepObjects(hiddenLadders); }
-void GameWorld::UpdateMessages() { StepObjects(letters); }
 
 void GameWorld::UpdateEffects() {
     if (!effects) return;
     effects->Update();
     g_DrawPass = 0;
-    effects->Render();
+    effects->Render(0);
+    effects->Render(1);
 }
 
 void GameWorld::Render(int layer) {
@@ -218,13 +227,14 @@ void GameWorld::Render(int layer) {
             for (auto& piece : heroDeath)
                 if (piece) piece->Render();
             RenderObjects(rips);
+            if (effects) effects->Render(1);
             break;
         case 1:
             for (ObjectList* list : {&pointers, &bonuses, &gems, &items, &fakeHeroes, &bombs}) RenderObjects(*list);
             break;
         case 2: {
-            if (effects) effects->Render();
-            RenderObjects(letters);
+            if (effects) effects->Render(0);
+            for (auto& letter : letters) letter->Draw(g_MessageFont.page);
             int a = static_cast<int>(255 - g_ScreenFade * 2.55);
             if (a > 0) renderer.DrawRect(static_cast<uint32_t>(std::min(a, 255)) << 24);
             break;

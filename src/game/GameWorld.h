@@ -8,8 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/CommonEffects.h"
 #include "game/GameObject.h"
 #include "game/GameResources.h"
+#include "game/MessageLetter.h"
+#include "game/QueuedMessage.h"
 
 class Hero;
 
@@ -45,6 +48,8 @@ public:
     // The end of a game; a second call does nothing.
     void Release();
 
+    // Empties every particle list of the common effects, releasing their storage.
+    void FreeLevelLists();
     // Empties the level's side lists and loads or releases the monster sets the level needs.
     void ResetLevelState();
     // Makes the level's objects from the grids, row by row.
@@ -71,6 +76,10 @@ public:
     void UpdateBombs();
     void UpdateHiddenLadders();
     void UpdateMessages();
+    // Shows the text's letters centred on (x, y) in screen pixels, or queues it while letters are
+    // on the screen; dropped while the level-complete or game-over panel is up. The text is
+    // zero-terminated and must outlive the message (the hint buffers do).
+    void ShowMessage(const char16_t* text, double x, double y, int lifetime);
     void UpdateEffects();
 
     // Destroys the death pieces and every object of every list, in a fixed order.
@@ -96,9 +105,9 @@ public:
     ObjectList traps;
     ObjectList bombs;
     ObjectList hiddenLadders;
-    ObjectList letters;
-    ObjectList queuedMessages;
-    std::unique_ptr<GameObject> effects;
+    std::vector<std::unique_ptr<MessageLetter>> letters;
+    std::vector<std::unique_ptr<QueuedMessage>> queuedMessages;
+    std::unique_ptr<CommonEffects> effects;
     int chasingLoaded = 0;
     int walkingLoaded = 0;
 };

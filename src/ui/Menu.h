@@ -13,6 +13,7 @@
 #include "data/GameData.h"
 #include "engine/BitmapFont.h"
 #include "engine/SpriteRenderer.h"
+#include "game/LevelPreview.h"
 #include "platform/JoystickDevice.h"
 #include "ui/widgets/ControlButtons.h"
 #include "ui/widgets/MenuButton.h"
@@ -156,8 +157,8 @@ public:
     platform::JoystickState JoyState;
     platform::JoystickState PreviousJoyState;
     std::unique_ptr<ControlButtons> KeyBindingPage;
+    LevelPreview Preview;
     MenuPoint LevelNumPos;
-    MenuPoint PreviewOrigin;  // the level preview's top-left corner
     int CursorX = 0;
     int CursorY = 0;
     // Advances the loading screen while the menu is built; none in tests.
@@ -177,6 +178,8 @@ private:
     void PlaceBar();
     void LevelChoice(int difficulty);
     void AfterLevelChange();
+    // The current level's layers and world into the preview (empty without a current level).
+    void CopyLevelToPreview();
     void ExamineNewPlayer();
     void ScrollPlayers(int step);
     void DeleteCurrentPlayer();

@@ -57,8 +57,19 @@ void Menu::PlaceBar() {
     if (playerBar) playerBar->y = ListOrigin.y + kRowStep * (gameData.CurrentPlayer - FirstRow);
 }
 
+void Menu::CopyLevelToPreview() {
+    LevelGrid level = gameData.GetLevelMap();
+    LevelGrid objects = gameData.GetObjectMap();
+    std::copy(level.begin(), level.end(), Preview.levelLayer.begin());
+    std::copy(objects.begin(), objects.end(), Preview.objectLayer.begin());
+    Preview.world = gameData.GetWorld();
+}
+
 void Menu::AfterLevelChange() {
     UpdateNavButtons();
+    CopyLevelToPreview();
+    Preview.CollectExits();
+    Preview.Prepare();
 }
 
 void Menu::LevelChoice(int difficulty) {
@@ -302,8 +313,12 @@ void Menu::DoAction(int id) {
         case 42: ShownTable = ShownTable - 1 < 0 ? 1 : ShownTable - 1; PlayMenuSound(sounds::clickarrow); break;
         case 43: ShownTable = ShownTable + 1 > 1 ? 0 : ShownTable + 1; PlayMenuSound(sounds::clickarrow); break;
         case 44: KeyBindingPage->ResetToDefault(); PlayMenuSound(sounds::clickbutton); break;
-        case 48: gameData.StepLevel(true, false); AfterLevelChange(); PlayMenuSound(sounds::clickbutton); break;
-        case 49: gameData.StepLevel(true, true); AfterLevelChange(); PlayMenuSound(sounds::clickbutton); break;
+        case 48:
+        case 49:
+            gameData.StepLevel(true, id == 49);
+            AfterLevelChange();
+            PlayMenuSound(sounds::clickbutton);
+            break;
         case 50:
         case 51: {
             uint32_t pack = id == 50 ? gameData.PackIndex - 1 : gameData.PackIndex + 1;

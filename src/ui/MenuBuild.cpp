@@ -146,7 +146,7 @@ void Menu::BuildSurfaces() {
     BuildPackPictures(gameData.EasyPackPaths, EasyPackPictures);
     BuildPackPictures(gameData.NormalPackPaths, NormalPackPictures);
     if (loadingStep) loadingStep(5);
-    MenuPoint lev = PreviewOrigin = Position("LevPos");
+    MenuPoint lev = Position("LevPos");
     locked = AddSurface(lev.x - 56, lev.y + 80, std::string(kSurfaces) + "na.dds", false);
     ListOrigin = {window.x, window.y - 33};
     KnobMin = static_cast<int>(scrollKnob->y);
@@ -200,6 +200,8 @@ bool Menu::InitMenu() {
     if (loadingStep) loadingStep(6);
 
     for (const char* name : kButtonNames) buttons.push_back(std::make_unique<MenuButton>(name));
+    CopyLevelToPreview();
+    Preview.Init();
     if (loadingStep) loadingStep(7);
 
     for (int i = 0; i < text::count; ++i)
@@ -227,6 +229,7 @@ bool Menu::InitMenu() {
 }
 
 void Menu::Release() {
+    Preview.ReleaseTextures();
     surfaces.clear();
     HelpPictures.clear();
     EasyPackPictures.clear();

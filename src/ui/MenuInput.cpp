@@ -83,8 +83,10 @@ void Menu::OnMouseDown(bool keyboard) {
         case page::LevelChoice:
             if (Button(btn::PlayStart).enabled) {
                 Button(btn::PlayStart).Press(x, y);
-                const MenuPoint& lev = PreviewOrigin;
-                if (Button(btn::PlayStart).enabled && InBox(lev.x, lev.y, lev.x + 400, lev.y + 300, x, y)) DoAction(10);
+                int px = Preview.Xpos, py = Preview.Ypos, cell = Preview.cellSize;
+                if (Button(btn::PlayStart).enabled &&
+                    InBox(px, py, px + LevelPreview::kColumns * cell, py + LevelPreview::kRows * cell, x, y))
+                    DoAction(10);
             }
             for (int id : {btn::PlayCancel, btn::LevelUp, btn::LevelDown, btn::PlayPackPrevious, btn::PlayPackNext})
                 Button(id).Press(x, y);

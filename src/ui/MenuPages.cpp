@@ -72,6 +72,7 @@ void Menu::DrawLevelChoicePage(int ox, int oy) {
     }
     const auto& pictures = gameData.Difficulty == 0 ? EasyPackPictures : NormalPackPictures;
     if (hasLevel && gameData.PackIndex < pictures.size()) pictures[gameData.PackIndex]->Draw(ox, oy, false);
+    Preview.Render(ox, oy, 255);
     MenuButton& start = Button(btn::PlayStart);
     start.enabled = hasLevel;
     PlayerRecord* player = CurrentPlayerRecord();

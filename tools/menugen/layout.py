@@ -8,8 +8,9 @@ Report notes for the code that reads these values:
 - The players page: the list origin is PlayerWindow (X, Y - 33); names stand at origin + (17,
   128 + 22 i), picks hit origin + (10..240, 115..203), the selection bar's stripe lies at image y
   117..139 and the scroll knob's grab box at knob + (5..29, 6..23), travelling 24 pixels.
-- The level preview (400 x 300, 40 x 30 cells of 10 pixels) stands at LevPos; the locked mark at
-  LevPos + (-56, 80) is 512 wide, so its middle is the preview's.
+- The level preview (400 x 300, 40 x 30 cells of 10 pixels) stands at LevPos, which the in-game
+  level map shares (it draws the preview 107 pixels left and 23 up, centred on the screen); the
+  locked mark at LevPos + (-56, 80) is 512 wide, so its middle is the preview's.
 """
 
 PANEL_SMALL = (420, 300)
@@ -26,8 +27,8 @@ BUTTONS = [
     ('HighscoreOk', 400, 480), ('PrevGame', 220, 140), ('NextGame', 580, 140), ('ScoreBoard', 300, 425),
     ('SendScore', 500, 425),
     ('HelpOk', 400, 480), ('HelpPrevious', 230, 480), ('HelpNext', 570, 480),
-    ('PlayStart', 695, 240), ('PlayCancel', 695, 320), ('PlayPackPrevious', 72, 350), ('PlayPackNext', 138, 350),
-    ('LevelUp', 540, 458), ('LevelDown', 260, 458),
+    ('PlayStart', 160, 430), ('PlayCancel', 160, 490), ('PlayPackPrevious', 125, 360), ('PlayPackNext', 195, 360),
+    ('LevelUp', 600, 516), ('LevelDown', 414, 516),
     ('ChangePlayer', 400, 395),
     ('ChangeNew', 280, 400), ('ChangeDelete', 520, 400), ('ChangeOk', 400, 480), ('DeleteYes', 330, 340),
     ('DeleteNo', 470, 340), ('NewPlayerOk', 400, 340), ('AlreadyOk', 400, 340), ('ScrollDown', 540, 291),
@@ -56,16 +57,16 @@ ROW_LABELS = {
 
 PLAYER_WINDOW = (180, 130)
 SURFACES = {
-    'PanelLevelPreview': (190, 110), 'Logo': (250, 62), 'Really': (250, 212), 'HelpPage': (150, 130),
+    'PanelLevelPreview': (297, 163), 'Logo': (250, 62), 'Really': (250, 212), 'HelpPage': (150, 130),
     'Options': (150, 150), 'OptionsVolume1': (250, 172), 'OptionsVolume2': (250, 232), 'Video16': (340, 286),
     'VideoVsyncOn': (250, 338), 'PlayerWindow': PLAYER_WINDOW, 'DeletePlayer': (220, 180),
     'NewPlayer': (220, 180), 'AlreadyExist': (220, 180), 'ControlsPage': (20, LABELS_TOP),
-    'ControlsPageJoystick': (524, LABELS_TOP), 'ControlsPageMouse': (524, 392), 'PacksPreview': (105, 250),
-    'LevPos': (200, 120), 'Player': (400, 340), 'PlayerChange': (400, 165), 'BestPlayersPos': (200, 180),
-    'BestScoresPos': (600, 180), 'LevelNumPos': (330, 458),
+    'ControlsPageJoystick': (524, LABELS_TOP), 'ControlsPageMouse': (524, 392), 'PacksPreview': (160, 260),
+    'LevPos': (307, 173), 'Player': (400, 340), 'PlayerChange': (400, 165), 'BestPlayersPos': (200, 180),
+    'BestScoresPos': (600, 180), 'LevelNumPos': (460, 516),
     'MainTitle': (400, 210), 'OptionsTitle': (400, 100), 'HighscoreTitle': (400, 100), 'HelpTitle': (400, 100),
     'ExitTitle': (400, 182), 'AditionalTitle': (400, 52), 'LevelPreviewTitle1': (400, 52),
-    'LevelPreviewTitle2': (105, 150), 'ChangeNameTitle': (400, 100), 'SelectDifTitle': (400, 182),
+    'LevelPreviewTitle2': (160, 150), 'ChangeNameTitle': (400, 100), 'SelectDifTitle': (400, 182),
 }
 REGULATOR = {'MinX': 250, 'MaxX': 550, 'rLeft': 0, 'rTop': 0, 'rRight': 24, 'rBottom': 40,
              'XposSound': 250, 'YposSound': 164, 'XposMusic': 250, 'YposMusic': 224}
@@ -108,6 +109,12 @@ def menu_surfaces_ini(path):
         ('HighscoreDiffNamePosY', [], [('Ypos', 140)]),
         ('Regulator', ['The volume knobs: the range of their x, their grab box, and their places.'],
          list(REGULATOR.items())),
+        ('HEROAPPEAR', ['The level preview\'s hero start and exits: sheets of 16 x 16 frames, four to a row,',
+                        'written by tools/genpreview.'],
+         [('Appear_NumFrames', 15), ('Appear_FramesInLine', 4), ('Appear_Frame', 0), ('Appear_FrameWidth', 16),
+          ('Appear_FrameHeight', 16), ('Appear_AnimSpeed', '0.25')]),
+        ('EXITANIM', [], [('Exit_NumFrames', 15), ('Exit_FramesInLine', 4), ('Exit_Frame', 0), ('Exit_FrameWidth', 16),
+                          ('Exit_FrameHeight', 16), ('Exit_AnimSpeed', '0.2')]),
     ]
     for name, (x, y) in SURFACES.items():
         sections.append((name, [], [('Xpos', x), ('Ypos', y)]))

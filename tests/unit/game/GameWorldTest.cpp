@@ -79,18 +79,16 @@ TEST_F(GameWorldTest, AStepRunsTheListsInTheirFixedOrderEachObjectUpdatedThenAdv
         {&world.exits, "exits"},         {&world.tportIns, "tportIns"},           {&world.tportOuts, "tportOuts"},
         {&world.pointers, "pointers"},   {&world.bonuses, "bonuses"},             {&world.items, "items"},
         {&world.fakeHeroes, "fakeHeroes"}, {&world.traps, "traps"},               {&world.bombs, "bombs"},
-        {&world.hiddenLadders, "hiddenLadders"}, {&world.letters, "letters"},
+        {&world.hiddenLadders, "hiddenLadders"},
     };
     // Added in reverse, so that the order seen is the world's and not the test's.
     for (auto it = lists.rbegin(); it != lists.rend(); ++it) Add(*it->first, it->second);
-    world.effects = std::make_unique<Recorder>(log, "effects");
 
     RunFrames(1);
 
     std::vector<std::string> expected;
     for (const std::string& name : {std::string("heroDeath")}) expected.insert(expected.end(), {name + ":update", name + ":render0"});
     for (const auto& [list, name] : lists) expected.insert(expected.end(), {name + ":update", name + ":render0"});
-    expected.insert(expected.end(), {"effects:update", "effects:render0"});
     EXPECT_EQ(log, expected);
 }
 

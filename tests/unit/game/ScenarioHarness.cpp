@@ -90,6 +90,7 @@ void Scenario::LoadLevel(const std::vector<std::string>& rows, int world, int co
 void Scenario::StartLevel() {
     g_LevelObject.InitLevel();
     if (!g_GameWorld.hero) g_GameWorld.hero = std::make_unique<Hero>();
+    if (!g_GameWorld.effects) g_GameWorld.effects = std::make_unique<CommonEffects>();
     g_GameWorld.Restart();
 }
 
