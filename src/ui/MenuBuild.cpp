@@ -59,12 +59,7 @@ std::string PackPicturePath(const std::string& packPath) {
 
 }  // namespace
 
-Menu::Menu() {
-    g_MenuFade = 0.0;
-    // Keyboard layouts are the desktop's affair here: the configured one is only noted.
-    std::string language = platform::IniGetString("Localization", "Language", "00000409", kSurfacesIni, 10);
-    std::fprintf(stderr, "Menu -> keyboard layout %s is left to the desktop\n", language.c_str());
-}
+Menu::Menu() { g_MenuFade = 0.0; }
 
 Menu::~Menu() {
     Release();
@@ -174,6 +169,11 @@ void Menu::PlaceListRows() {
 }
 
 bool Menu::InitMenu() {
+    // Keyboard layouts are the desktop's affair here: the one configured for name entry is noted.
+    if (g_FirstMenuBuild) {
+        std::string language = platform::IniGetString("Localization", "Language", "00000409", kSurfacesIni, 10);
+        LogWrite("Menu -> keyboard layout %s is left to the desktop\n", language.c_str());
+    }
     ReadJoystickButtons();
     platform::SRand(static_cast<unsigned>(std::time(nullptr)));
     g_MenuFade = 0.0;

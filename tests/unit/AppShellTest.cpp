@@ -318,6 +318,24 @@ TEST_F(AppShellTest, ColourDepthRequestInAWindowIsNotActedOn) {
     g_DepthToggle = 0;
 }
 
+// The options page's vsync box flips the depth and the vsync; the switch flips the depth back.
+TEST_F(AppShellTest, VsyncRequestInAWindowIsActedOnAtOnceAndKept) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    int devices = control->devicesCreated;
+    g_Depth = 16;
+    g_VSync = 0;
+    g_DepthToggle = 1;
+    FrameMove();
+    EXPECT_EQ(g_DepthToggle, 0);
+    EXPECT_EQ(control->devicesCreated, devices + 1);
+    EXPECT_EQ(g_Depth, 32);
+    EXPECT_FALSE(control->presentParams.waitForRetrace);
+    EXPECT_EQ(ReadText(root / "settings/Config.ini"),
+              "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=1\r\nDebugCheats=0\r\n");
+    EXPECT_FALSE(menu->buttons.empty()) << "the menu is built again";
+}
+
 TEST_F(AppShellTest, NormalShutDownOpensTheShortcutAndExitsZero) {
     WriteGameFiles(kWindowedConfig);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
