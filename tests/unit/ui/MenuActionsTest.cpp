@@ -2,7 +2,10 @@
 // players page, the difficulty and level choice with its locks, the options and the hand-over.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "MenuFixture.h"
+#include "engine/Input.h"
 #include "data/LevelPack.h"
 #include "platform/KeyCodes.h"
 
@@ -268,6 +271,52 @@ TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
     menu->DrawPage(page::Highscores, 400, 300);
     EXPECT_TRUE(menu->EntryFinished);
     EXPECT_EQ(g_Score, table[9].score);
+}
+
+TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    if (!SDL_JoystickIsVirtual(0)) GTEST_SKIP() << "a real joystick comes first";
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
+    Input::AcquireDevices(g_hWnd, true);
+    ASSERT_TRUE(g_pJoystick);
+    Build();
+    std::string before = ReadFile(ControlsIni());
+    ASSERT_EQ(g_JoyDigRight, 1);
+    menu->DoAction(28);
+    ASSERT_EQ(menu->Page, page::KeyBindings);
+
+    // JoyUseItem (row 18) takes button 1 from JoyDigRight (row 17).
+    ClickAt(524 + 128, 27 + 2 * 54 + 120);
+    ASSERT_TRUE(menu->KeyBindingPage->capturing);
+    SDL_JoystickSetVirtualButton(joystick, 1, SDL_PRESSED);
+    menu->DrawPage(page::KeyBindings, 400, 300);
+    EXPECT_FALSE(menu->KeyBindingPage->capturing);
+    EXPECT_EQ(menu->KeyBindingPage->codes[18], 1);
+    EXPECT_EQ(menu->KeyBindingPage->codes[17], kNoKey);
+    // The button that was bound is no press, and letting it go arms nothing.
+    menu->PollJoystick();
+    EXPECT_FALSE(menu->Button(btn::AdvancedOptionOk).pressed);
+    SDL_JoystickSetVirtualButton(joystick, 1, SDL_RELEASED);
+    menu->PollJoystick();
+    EXPECT_FALSE(menu->KeyBindingPage->capturing);
+
+    // Reset, then Cancel: the file and the bindings as they were.
+    Click(btn::ResetToDefault);
+    EXPECT_EQ(menu->KeyBindingPage->codes[17], 1);
+    Click(btn::AdvancedOptionCancel);
+    EXPECT_EQ(menu->Page, page::Options);
+    EXPECT_EQ(ReadFile(ControlsIni()), before);
+    EXPECT_EQ(menu->KeyBindingPage->codes[18], 2);
+
+    menu.reset();
+    g_Menu = nullptr;
+    g_Input.FreeDirectInput();
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace

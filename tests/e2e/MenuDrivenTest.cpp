@@ -92,7 +92,7 @@ std::string FirstStartScript() {
     return s;
 }
 
-TEST(MenuTest, EveryPageIsReachedAndAGameStartsFromTheMenuAndTheChangesAreKept) {
+TEST(MenuDrivenTest, EveryPageIsReachedAndAGameStartsFromTheMenuAndTheChangesAreKept) {
     if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
     e2e::GameSession session;
     ASSERT_EQ(RunScript(session, "first", FirstStartScript()), 0) << session.Errors();
