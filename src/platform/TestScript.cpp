@@ -74,11 +74,22 @@ void Shot(RenderDevice& device, const std::string& path) {
     if (WritePng(part, pixels, width, height)) std::rename(part.c_str(), path.c_str());
 }
 
+// Without a window manager (a bare X server) nothing gives the window the focus that its input
+// devices need: the script asks for it.
+void KeepFocus() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (window && !(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) {
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
+    }
+}
+
 }  // namespace
 
 void RunTestScript(RenderDevice& device) {
     static const char* path = std::getenv("QUARRYMOSS_SCRIPT");
     if (!path) return;
+    KeepFocus();
     static std::deque<Command> commands = Load(path);
     static uint32_t notBefore = 0;
     static std::vector<SDL_Keycode> held;  // keys to let go at this present

@@ -8,7 +8,7 @@
 //   press / release        the left mouse button
 //   shot <file>            the back buffer of this present, as PNG
 //   close                  the window's close request
-// Lines starting with '#' are skipped.
+// Lines starting with '#' are skipped. The window is given the input focus whenever it lacks it.
 #pragma once
 
 namespace platform {
