@@ -6,6 +6,7 @@
 
 #include "MenuFixture.h"
 #include "engine/Input.h"
+#include "platform/Shell.h"
 #include "data/LevelPack.h"
 #include "platform/KeyCodes.h"
 
@@ -264,6 +265,14 @@ TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
     EXPECT_TRUE(menu->EntryFinished);
     EXPECT_EQ(std::u16string(table[3].name), u"Miner");
     EXPECT_TRUE(menu->Button(btn::PrevGame).enabled);
+
+    // The score page opens with the desktop's handler, by its absolute path.
+    std::vector<std::string> opened;
+    platform::SetShellOpener([&](const std::string& path) { opened.push_back(path); });
+    Click(btn::SendScore);
+    platform::SetShellOpener({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (std::filesystem::current_path() / "Data/Highscore.html").string());
 
     // A score equal to the last row does not enter.
     menu->EntryFinished = false;
