@@ -6,6 +6,7 @@
 
 #include "MenuFixture.h"
 #include "engine/Input.h"
+#include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "data/LevelPack.h"
 #include "platform/KeyCodes.h"
@@ -323,6 +324,51 @@ TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
     menu.reset();
     g_Menu = nullptr;
     g_Input.FreeDirectInput();
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAndADigButtonPressesOnce) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    if (!SDL_JoystickIsVirtual(0)) GTEST_SKIP() << "a real joystick comes first";
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    uint32_t now = 5000;
+    platform::SetClock([&] { return now; }, [&](uint32_t ms) { now += ms; });
+    ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
+    Input::AcquireDevices(g_hWnd, true);
+    Build();
+    g_JoyRepeatLock = false;
+    auto on = [&](int id) { return menu->Button(id).IsInside(menu->CursorX, menu->CursorY); };
+
+    SDL_JoystickSetVirtualAxis(joystick, 1, 32767);  // down
+    menu->PollJoystick();
+    EXPECT_TRUE(on(btn::MainHighscore));
+    now += 150;
+    menu->PollJoystick();
+    EXPECT_TRUE(on(btn::MainHighscore));
+    now += 1;
+    menu->PollJoystick();
+    EXPECT_TRUE(on(btn::MainOptions));
+    SDL_JoystickSetVirtualAxis(joystick, 1, 0);
+
+    // Button 0 (JoyDigLeft) presses the button under the pointer once; letting go clicks it.
+    now += 200;
+    SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
+    menu->PollJoystick();
+    EXPECT_TRUE(menu->Button(btn::MainOptions).pressed);
+    now += 500;
+    menu->PollJoystick();
+    SDL_JoystickSetVirtualButton(joystick, 0, SDL_RELEASED);
+    menu->PollJoystick();
+    EXPECT_EQ(menu->Page, page::Options);
+
+    menu.reset();
+    g_Menu = nullptr;
+    g_Input.FreeDirectInput();
+    platform::SetClock({}, {});
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(index);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
