@@ -24,8 +24,11 @@ std::string Shot(const std::string& name) { return "shot " + std::string(QM_TEST
 // A click where the pointer stands.
 std::string Click() { return "press\nwait 150\nrelease\n" + std::string(kSettle); }
 
-// The pointer moves twice the mouse's motion.
-std::string Move(int dx, int dy) { return "move " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) + "\nwait 200\n"; }
+// The pointer to (x, y), even numbers: into the top-left corner, where it stops, then on by the
+// motion (the pointer moves twice the mouse's motion), whatever motion came before.
+std::string At(int x, int y) {
+    return "move -1000 -1000\nwait 100\nmove " + std::to_string(x / 2) + " " + std::to_string(y / 2) + "\nwait 200\n";
+}
 
 std::string Key(const std::string& name) { return "key " + name + "\nwait 250\n"; }
 
@@ -64,17 +67,18 @@ std::string FirstStartScript() {
     s += Shot("main");
     // The high scores, and back with Esc.
     s += Key("Down") + Key("Return") + kSettle + Shot("highscores") + Key("Escape") + kSettle;
-    // Options: the pointer lands on OK (310, 480). The sound knob (550..574, 164..204) is dragged
-    // down to a third, the music knob (400..424, 224..264, at 50) up to 83.
+    // Options. The sound knob (550..574, 164..204) is dragged down to a third, the music knob
+    // (400..424, 224..264, at 50) up to 83.
     s += Key("Down") + Key("Down") + Key("Return") + kSettle + Shot("options");
-    s += Move(252, -296) + "press\nwait 150\n" + Move(-200, 0) + "release\nwait 200\n";
-    s += Move(50, 60) + "press\nwait 150\n" + Move(100, 0) + "release\nwait 200\n";
+    s += At(562, 184) + "press\nwait 150\n" + At(362, 184) + "release\nwait 200\n";
+    s += At(412, 244) + "press\nwait 150\n" + At(512, 244) + "release\nwait 200\n";
     s += Shot("options-changed");
-    // The key bindings through "Controls" (400, 420); Up (148, 146) is bound to W, then OK.
-    s += Move(-112, 176) + Click() + Shot("keys");
-    s += Move(-252, -274) + Click() + Key("W") + kSettle + Shot("keys-bound");
-    s += Move(504, 346) + Click();
-    s += Move(-342, -12) + Click();
+    // The key bindings through "Controls" (400, 420); Up (148, 146) is bound to W, then OK
+    // (652, 492) and the options' OK (310, 480).
+    s += At(400, 420) + Click() + Shot("keys");
+    s += At(148, 146) + Click() + Key("W") + kSettle + Shot("keys-bound");
+    s += At(652, 492) + Click();
+    s += At(310, 480) + Click();
     // Help, both pictures, and the exit question.
     s += Key("Down") + Key("Up") + Key("Return") + kSettle + Shot("help") + Key("Right") + kSettle +
          Shot("help-2") + Key("Escape") + kSettle;
@@ -83,8 +87,8 @@ std::string FirstStartScript() {
     // Play: the difficulty page, the players page through "Change player" (400, 395), a new player
     // "zed" through "New" (280, 400).
     s += Key("Return") + kSettle + Shot("difficulty");
-    s += Move(0, 104) + Click() + Shot("players");
-    s += Move(-120, 6) + Click() + "type zed\nwait 300\n" + Shot("new-player") + Key("Return") + kSettle +
+    s += At(400, 396) + Click() + Shot("players");
+    s += At(280, 400) + Click() + "type zed\nwait 300\n" + Shot("new-player") + Key("Return") + kSettle +
          Shot("players-zed");
     // Back to the difficulty page, easy, the first pack and level, and the game.
     s += Key("Escape") + kSettle + Key("Up") + Key("Return") + kSettle + Shot("level-choice");
@@ -122,7 +126,7 @@ TEST(MenuDrivenTest, EveryPageIsReachedAndAGameStartsFromTheMenuAndTheChangesAre
 
     // A second start: the options and the key bindings show what was kept, and nothing changes.
     std::string again = std::string(kMenuUp) + Key("Down") + Key("Down") + Key("Return") + kSettle +
-                        Shot("options-kept") + Move(90, -60) + Click() + Shot("keys-kept") + "close\n";
+                        Shot("options-kept") + At(400, 420) + Click() + Shot("keys-kept") + "close\n";
     ASSERT_EQ(RunScript(session, "second", again), 0) << session.Errors();
     EXPECT_EQ(e2e::ReadText(session.SettingsFile("Controls.ini")), controls);
     std::string resaved = e2e::ReadText(session.SettingsFile("data.ssp"));
