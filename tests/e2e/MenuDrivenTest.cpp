@@ -62,8 +62,12 @@ int RunScript(e2e::GameSession& session, const std::string& name, const std::str
     return e2e::WaitForExit(session.run, 240);
 }
 
+// The first motion of a run may come with the X server's own (the pointer taken into the window):
+// a first move lets it pass, and leaves the pointer on "Play" (400, 270).
+std::string MenuUp() { return std::string(kMenuUp) + "move 1 1\nwait 500\n" + At(400, 270); }
+
 std::string FirstStartScript() {
-    std::string s = kMenuUp;
+    std::string s = MenuUp();
     s += Shot("main");
     // The high scores, and back with Esc.
     s += Key("Down") + Key("Return") + kSettle + Shot("highscores") + Key("Escape") + kSettle;
@@ -125,7 +129,7 @@ TEST(MenuDrivenTest, EveryPageIsReachedAndAGameStartsFromTheMenuAndTheChangesAre
     std::string config = e2e::ReadText(session.SettingsFile("Config.ini"));
 
     // A second start: the options and the key bindings show what was kept, and nothing changes.
-    std::string again = std::string(kMenuUp) + Key("Down") + Key("Down") + Key("Return") + kSettle +
+    std::string again = MenuUp() + Key("Down") + Key("Down") + Key("Return") + kSettle +
                         Shot("options-kept") + At(400, 420) + Click() + Shot("keys-kept") + "close\n";
     ASSERT_EQ(RunScript(session, "second", again), 0) << session.Errors();
     EXPECT_EQ(e2e::ReadText(session.SettingsFile("Controls.ini")), controls);
