@@ -12,6 +12,7 @@
 
 #include "BenchDevice.h"
 #include "GLBatch.h"
+#include "GameFrameBench.h"
 #include "engine/GraphicsDevice.h"
 
 namespace {
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("gl/DrawAnimation/" + name).c_str(), GLFrames, style, true)->UseRealTime();
         benchmark::RegisterBenchmark(("gl/OneBatch/" + name).c_str(), GLBatchFrames, style)->UseRealTime();
     }
+    RegisterGameFrameBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     StopDevice();
     benchmark::Shutdown();

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   libvorbis-dev libogg-dev
+  xdotool
   librsvg2-dev libcairo2-dev
   xvfb xauth x11-utils
 )

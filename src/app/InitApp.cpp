@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include "app/App.h"
 #include "app/AppState.h"
 #include "data/Settings.h"
@@ -13,23 +11,13 @@
 #include "engine/Sound.h"
 #include "engine/SpriteRenderer.h"
 #include "platform/Clock.h"
+#include "platform/EventQueue.h"
 #include "platform/IniFile.h"
 #include "ui/Menu.h"
 
 namespace {
 
 constexpr uint32_t kLoadingScreenMs = 3000;
-
-// Waits without handling messages (they stay queued), but keeps the desktop informed that the
-// program is alive.
-void SleepPumpingEvents(uint32_t ms) {
-    while (ms > 0) {
-        uint32_t slice = ms < 10 ? ms : 10;
-        platform::Sleep(slice);
-        SDL_PumpEvents();
-        ms -= slice;
-    }
-}
 
 int ReadConfigInt(const char* key, int defaultValue) {
     return platform::IniGetInt(kConfigSection, key, defaultValue, ConfigFile());
@@ -104,10 +92,10 @@ HRESULT InitApp() {
     // 12. The menu, in menu mode only.
     if (g_GameMode == 0) g_Menu->InitMenu();
 
-    // 13. Loading step 8: the loading screen stays up for at least three seconds.
+    // 13. Loading step 8: the loading screen stays up for at least three seconds. The wait handles
+    // no messages (they stay queued), but keeps the desktop informed that the program is alive.
     SetLoadingStep(8);
-    uint32_t spent = platform::Milliseconds() - t0;
-    if (spent < kLoadingScreenMs) SleepPumpingEvents(kLoadingScreenMs - spent);
+    platform::SleepPumpingEvents(t0 + kLoadingScreenMs);
 
     // 14. The title and the mark are needed no more.
     ReleaseTexture(g_TitleTexture);

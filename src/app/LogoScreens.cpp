@@ -15,7 +15,6 @@ constexpr const char* kLogoFile = "data\\config\\logo.ini";
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kScreenPauseMs = 500;
-constexpr uint32_t kPollMs = 10;
 
 double ReadDouble(const std::string& section, const char* key) {
     return std::strtod(platform::IniGetString(section, key, "", kLogoFile, 255).c_str(), nullptr);
@@ -76,13 +75,11 @@ bool LogoScreens::FadeIn(int screen, double& alpha) {
 }
 
 bool LogoScreens::Hold(int screen) {
-    const uint32_t hold = static_cast<uint32_t>(GetHoldTime(screen));
-    const uint32_t start = platform::Milliseconds();
-    while (platform::Milliseconds() - start < hold) {
-        if (!Wait(kPollMs)) return true;
-        if (AnyInputPressed()) return false;
-    }
-    return true;
+    const uint32_t deadline = platform::Milliseconds() + static_cast<uint32_t>(GetHoldTime(screen));
+    bool pressed = false;
+    platform::SleepPumpingEvents(deadline,
+                                 [&] { return platform::CloseRequested() || (pressed = AnyInputPressed()); });
+    return !pressed;
 }
 
 void LogoScreens::FadeOut(int screen, double alpha) {
@@ -150,12 +147,5 @@ bool LogoScreens::HasLaterScreen(int screen) const {
 }
 
 bool LogoScreens::Wait(uint32_t ms) {
-    while (ms > 0) {
-        uint32_t slice = std::min(ms, kPollMs);
-        platform::Sleep(slice);
-        platform::PumpEvents();
-        if (platform::CloseRequested()) return false;
-        ms -= slice;
-    }
-    return true;
+    return platform::SleepPumpingEvents(platform::Milliseconds() + ms, platform::CloseRequested);
 }

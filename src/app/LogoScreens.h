@@ -52,11 +52,12 @@ private:
 
     bool HasLogos(int screen) const;
     bool HasLaterScreen(int screen) const;
-    // Waits while keeping the window responsive; false when a close waits.
+    // Waits to a deadline while keeping the window responsive; false when a close waits.
     bool Wait(uint32_t ms);
     // Fades the screen in from alpha 0; false when a key skipped it.
     bool FadeIn(int screen, double& alpha);
-    // Holds the screen for its hold time; false when a key skipped the rest.
+    // Holds the screen for its hold time, watching for a key or button; false when one skipped
+    // the rest.
     bool Hold(int screen);
     void FadeOut(int screen, double alpha);
 

@@ -35,18 +35,15 @@ void ReleaseAfterFailedStart() {
 void RunMessageLoop(platform::EventSource& events) {
     platform::ClearQuit();
     for (;;) {
-        SDL_Event event;
-        bool waiting = events.Poll(event);
-        if (!waiting && platform::QuitPosted()) {
+        if (events.DispatchNext(g_hWnd)) continue;
+        if (platform::QuitPosted()) {
             if (!g_AppActive) FrameMove();
             return;
         }
-        if (waiting)
-            platform::DispatchEvent(event, g_hWnd);
-        else if (g_AppActive)
+        if (g_AppActive)
             FrameMove();
-        else if (events.Wait(event))
-            platform::DispatchEvent(event, g_hWnd);
+        else
+            events.WaitAndDispatch(g_hWnd);
     }
 }
 
@@ -63,7 +60,7 @@ int WinMain() {
         return 1;
     }
 
-    RunMessageLoop(platform::SdlEvents());
+    RunMessageLoop(platform::WindowSystemEvents());
 
     ReleaseGame();
     g_Menu->Release();

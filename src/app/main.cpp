@@ -1,9 +1,7 @@
-#include <SDL.h>
-
 #include "app/App.h"
 #include "app/LoadingScreen.h"
 #include "game/GameState.h"
-#include "platform/Audio.h"
+#include "platform/Shutdown.h"
 #include "ui/Menu.h"
 
 int main() {
@@ -18,7 +16,6 @@ int main() {
         g_Menu = nullptr;
     }
     // The sounds and the music are kept to the end; the output goes before the program's statics.
-    platform::ShutdownAudio();
-    SDL_Quit();
+    platform::Shutdown();
     return result;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/TestScreenshot.h"
@@ -193,6 +195,8 @@ void SpriteRenderer::Present() {
     platform::CaptureTestScreenshot(*pd3dDevice);
     platform::RunTestScript(*pd3dDevice);
     pd3dDevice->Present();
+    std::string notice = pd3dDevice->TakeNotice();
+    if (!notice.empty()) LogText(notice);
 }
 
 void SpriteRenderer::Clear(uint32_t argb) {

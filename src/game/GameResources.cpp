@@ -2,6 +2,7 @@
 
 #include "engine/UnicodeIni.h"
 #include "game/GameState.h"
+#include "game/HeroDeath.h"
 #include "game/ResourceSets.h"
 #include "game/ResourceTables.h"
 #include "platform/IniFile.h"
@@ -60,7 +61,11 @@ void ReadHint(const char* key, const char16_t* defaultText, std::array<char16_t,
 GameResources::~GameResources() = default;
 
 HRESULT GameResources::LoadCommon() {
-    if (FAILED(Load(renderer, CommonResources(g_WorldIndex), common))) return E_FAIL;
+    const HRESULT loaded = Load(renderer, CommonResources(g_WorldIndex), common);
+    // Death pieces or a tombstone that never came down would never end the level.
+    KeepFalling(g_HeroDeathFall, kHeroDeathFallDefault);
+    KeepFalling(g_RIPFall, kRIPFallDefault);
+    if (FAILED(loaded)) return E_FAIL;
 
     // The font's result is not tested; its page is released with the group whatever became of it.
     g_MessageFont.Load("Data\\Game\\Interface\\MessageFont.dds", "Data\\Game\\Interface\\Message.ufpt");

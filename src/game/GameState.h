@@ -33,6 +33,14 @@ extern bool g_GemTaken;
 extern int g_CurrentItem;       // 0, or the cell code of the held item (269, 271, 272)
 extern int g_GodMode;
 extern int g_HeroDead;
+// The position every monster hunts: the hero's, or the first decoy's while one stands.
+extern double g_HeroX;
+extern double g_HeroY;
+extern int g_HeroCol;           // trunc(x * 0.025)
+extern int g_HeroRow;           // the body row, trunc((feet - 20) * 0.025)
+extern int g_HeroExiting;
+extern int g_DecoyActive;
+extern int g_HeroNotMoved;      // no action since the level start: the chasing monsters hold still
 extern double g_ScreenFade;     // 0 (black) to 100, the in-game interface's fade
 extern double GameTime;         // time units since the level started
 extern double g_GemPulse;       // scale of the status panel's gem counter

@@ -7,27 +7,15 @@
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/Hero.h"
+#include "game/HeroControls.h"
+#include "game/HeroDeath.h"
+#include "game/RIP.h"
 #include "game/LevelGrids.h"
 #include "game/Occupancy.h"
 #include "game/ResourceSets.h"
 #include "platform/Random.h"
 
 GameWorld g_GameWorld;
-
-void StepObjects(ObjectList& list) {
-    // By index: an object may append to the list it is in (its reference stays valid).
-    for (size_t i = 0; i < list.size(); ++i) {
-        GameObject& object = *list[i];
-        object.Update();
-        g_DrawPass = 0;
-        object.Render();
-    }
-    std::erase_if(list, [](const std::unique_ptr<GameObject>& object) { return object->dead != 0; });
-}
-
-void RenderObjects(ObjectList& list) {
-    for (auto& object : list) object->Render();
-}
 
 GameWorld::GameWorld() { g_DrawPass = 0; }
 
@@ -47,6 +35,7 @@ int GameWorld::Init() {
     step(5);
     resources->LoadBonuses();
     step(6);
+    ReadControls();
     hero = std::make_unique<Hero>();
     ResetLevelState();
     CreateObjects();
@@ -86,7 +75,7 @@ void GameWorld::CreateObjects() {
                 g_SpawnGroups[code - cell::RespawnFirst].push_back({c, r, 0, 150.0});
                 g_Level[index] = cell::Empty;
             }
-            // The monsters, gems, exits, teleports and items are made here as their kinds come.
+            // The monsters are made here when they come.
             if (g_Level[index] == cell::HeroStart) {
                 if (hero) {
                     hero->Reset(c, r);
@@ -96,18 +85,36 @@ void GameWorld::CreateObjects() {
                 }
                 g_Level[index] = g_LevelBase[index] = g_LevelMap[index] = cell::Empty;
             }
-            if (cell::IsGem(g_ObjectLayer[index])) ++g_GemsLeft;
+            if (cell::IsGem(g_ObjectLayer[index])) {
+                gems.push_back(std::make_unique<Gem>(c * kCellSize + 20, r * kCellSize + 20, g_ObjectLayer[index]));
+                ++g_GemsLeft;
+                // A gem inside a brick is marked from the cell above, when that is open.
+                const int above = GameObject::GetBlock(c, r - 1);
+                const int here = g_Level[index];
+                if ((here == cell::Brick || here == cell::Brick2) &&
+                    (above == cell::Empty || above == cell::Exit || above == cell::HiddenLadder))
+                    pointers.push_back(std::make_unique<Pointer>(c * kCellSize + 20, r * kCellSize - 20, 0));
+            }
+            const uint16_t now = g_Level[index];
+            if (now == cell::Exit || now == cell::KeyExit)
+                exits.push_back(std::make_unique<Exit>(c * kCellSize + 20, r * kCellSize + 20, now));
+            if (cell::IsTeleportIn(now))
+                tportIns.push_back(std::make_unique<TPortIn>(c * kCellSize + 20, r * kCellSize + 20, now));
+            if (cell::IsTeleportOut(now))
+                tportOuts.push_back(std::make_unique<TPortOut>(c * kCellSize + 20, r * kCellSize + 20, now));
+            if (cell::IsItem(now)) {
+                items.push_back(std::make_unique<LevelItem>(c, r, now));
+                g_Level[index] = cell::Empty;
+            }
         }
     }
 }
 
 void GameWorld::DestroyLevelObjects() {
     for (auto& piece : heroDeath) piece.reset();
-    for (ObjectList* list : {&rips, &monsters, &monsterDeaths, &gems, &exits, &tportIns, &tportOuts, &pointers,
-                             &bonuses, &items, &fakeHeroes, &traps, &bombs, &hiddenLadders})
-        list->clear();
-    letters.clear();
-    queuedMessages.clear();
+    auto clear = [](auto&... lists) { (lists.clear(), ...); };
+    clear(rips, monsters, monsterDeaths, gems, exits, tportIns, tportOuts, pointers, bonuses, items, fakeHeroes, traps,
+          bombs, hiddenLadders, letters, queuedMessages);
 }
 
 void GameWorld::FreeLevelLists() {
@@ -115,6 +122,8 @@ void GameWorld::FreeLevelLists() {
 }
 
 void GameWorld::Restart() {
+    // A restart asked for while the hero was already dead must not kill the revived hero.
+    g_RestartLevel = 0;
     DestroyLevelObjects();
     ResetLevelState();
     CreateObjects();
@@ -157,7 +166,7 @@ void GameWorld::Step() {
     UpdateCamera();
     UpdateMonsters();
     UpdateMonsterDeaths();
-    // The holes come with the digging.
+    UpdateHoles();
     UpdateGems();
     UpdateExits();
     UpdateTeleports();
@@ -171,42 +180,12 @@ void GameWorld::Step() {
     UpdateHiddenLadders();
     UpdateMessages();
     UpdateEffects();
-    // The level is complete when the hero's exit ends; that comes with his controls.
-}
-
-void GameWorld::UpdateHeroDeath() {
-    for (auto& piece : heroDeath) {
-        if (!piece) continue;
-        piece->Update();
-        g_DrawPass = 0;
-        piece->Render();
-    }
-}
-
-void GameWorld::UpdateHero() {
-    MarkMonsters(monsters);
-    if (!hero) return;
-    hero->Update();
-    g_DrawPass = 0;
-    hero->Render();
-    MarkHero(*hero);
+    CheckLevelComplete();
 }
 
 void GameWorld::UpdateMonsters() { StepObjects(monsters); }
 void GameWorld::UpdateMonsterDeaths() { StepObjects(monsterDeaths); }
-void GameWorld::UpdateGems() { StepObjects(gems); }
-void GameWorld::UpdateExits() { StepObjects(exits); }
-void GameWorld::UpdateTeleports() {
-    StepObjects(tportIns);
-    StepObjects(tportOuts);
-}
-void GameWorld::UpdatePointers() { StepObjects(pointers); }
-void GameWorld::UpdateBonuses() { StepObjects(bonuses); }
-void GameWorld::UpdateItems() { StepObjects(items); }
-void GameWorld::UpdateFakeHeroes() { StepObjects(fakeHeroes); }
-void GameWorld::UpdateTraps() { StepObjects(traps); }
 void GameWorld::UpdateBombs() { StepObjects(bombs); }
-void GameWorld::UpdateHiddenLadders() { StepObjects(hiddenLadders); }
 
 void GameWorld::UpdateEffects() {
     if (!effects) return;
@@ -218,10 +197,10 @@ void GameWorld::UpdateEffects() {
 
 void GameWorld::Render(int layer) {
     g_DrawPass = 1;
+    auto render = [](auto&... lists) { (RenderObjects(lists), ...); };
     switch (layer) {
         case 0:
-            for (ObjectList* list : {&hiddenLadders, &exits, &tportIns, &tportOuts, &monsters, &monsterDeaths})
-                RenderObjects(*list);
+            render(hiddenLadders, exits, tportIns, tportOuts, monsters, monsterDeaths);
             if (hero && (!hero->dead || hero->alpha != 0.0)) hero->Render();
             RenderObjects(traps);
             for (auto& piece : heroDeath)
@@ -230,7 +209,7 @@ void GameWorld::Render(int layer) {
             if (effects) effects->Render(1);
             break;
         case 1:
-            for (ObjectList* list : {&pointers, &bonuses, &gems, &items, &fakeHeroes, &bombs}) RenderObjects(*list);
+            render(pointers, bonuses, gems, items, fakeHeroes, bombs);
             break;
         case 2: {
             if (effects) effects->Render(0);

@@ -8,24 +8,62 @@
 #include <memory>
 #include <vector>
 
+#include "game/Bomb.h"
+#include "game/Bonus.h"
 #include "game/CommonEffects.h"
+#include "game/Exit.h"
+#include "game/FakeHero.h"
 #include "game/GameObject.h"
 #include "game/GameResources.h"
+#include "game/GameState.h"
+#include "game/Gem.h"
+#include "game/HiddenLadder.h"
+#include "game/LevelGrids.h"
+#include "game/LevelItem.h"
 #include "game/MessageLetter.h"
+#include "game/Pointer.h"
 #include "game/QueuedMessage.h"
+#include "game/Teleport.h"
+#include "game/Trap.h"
 
 class Hero;
+class HeroDeath;
+class RIP;
 
 // The objects of one kind, in creation order (the order of updating and drawing); each list owns
 // its objects.
-using ObjectList = std::vector<std::unique_ptr<GameObject>>;
+template <typename T>
+using ListOf = std::vector<std::unique_ptr<T>>;
+using ObjectList = ListOf<GameObject>;
 
-// Runs every object's Update, then its Render in the update pass (g_DrawPass 0), in list order,
-// then destroys the objects that are dead, keeping the order of the rest. Objects appended during
-// the walk take their first step in it.
-void StepObjects(ObjectList& list);
+// Runs every object's Update, then `rule` on it, then its Render in the update pass (g_DrawPass
+// 0), in list order; then destroys the objects that `finished` picks (by default the dead ones),
+// keeping the order of the rest. Objects appended during the walk take their first step in it.
+template <typename T, typename Rule, typename Finished>
+void StepObjects(ListOf<T>& list, Rule rule, Finished finished) {
+    // By index: an object may append to the list it is in (its reference stays valid).
+    for (size_t i = 0; i < list.size(); ++i) {
+        T& object = *list[i];
+        object.Update();
+        rule(object);
+        g_DrawPass = 0;
+        object.Render();
+    }
+    std::erase_if(list, [&](const std::unique_ptr<T>& object) { return finished(*object); });
+}
+template <typename T, typename Rule>
+void StepObjects(ListOf<T>& list, Rule rule) {
+    StepObjects(list, rule, [](const T& object) { return object.dead != 0; });
+}
+template <typename T>
+void StepObjects(ListOf<T>& list) {
+    StepObjects(list, [](T&) {});
+}
 // Draws every object of the list (g_DrawPass 1).
-void RenderObjects(ObjectList& list);
+template <typename List>
+void RenderObjects(List& list) {
+    for (auto& object : list) object->Render();
+}
 
 class GameWorld : public GameObject {
 public:
@@ -82,29 +120,62 @@ public:
     void ShowMessage(const char16_t* text, double x, double y, int lifetime);
     void UpdateEffects();
 
+    // The rules between the objects (world rules).
+    // The gem that makes g_GemsLeft 0, by any path; the message only when the hero took it.
+    void LastGemEvents(bool withMessage);
+    // A bonus of the shower at (x, footY): a life when the pacing says so, else score; the new
+    // bonus's Init result.
+    int SpawnBonus(double x, double footY, double vy, int startDelay);
+    // The key has been taken: with no gems left the locked exits open.
+    void OpenKeyExits();
+
     // Destroys the death pieces and every object of every list, in a fixed order.
     void DestroyLevelObjects();
+
+    // The hero's death by the Esc panel's restart, a monster or a blast, with its two pieces and
+    // one life lost (called by the hero step while he lives).
+    void CheckHeroDeath();
+    // The level is complete once the hero's exit animation has ended.
+    void CheckLevelComplete();
+
+    // Starts a hole in a brick cell inside the grid; any other cell is left alone.
+    void DigHole(int column, int row, double digSpeed, int openTime, bool withDelay);
+    // One sub-step of every hole: digging, standing open, refilling and killing, foam.
+    void UpdateHoles();
+    // The foam of a hole: rising from its surface (kind 0 digging, 1 refilling), on its edges.
+    void Foam(const HoleRecord& hole, double depth, int kind);
+    void EdgeFoam(const HoleRecord& hole, double depth, int side);
+    // The hero and the chasing monsters in a hole that is nearly full die.
+    void KillInHole(const HoleRecord& hole);
+    // The thirteen holes of a bomb's blast around (column, row), each open the shorter the lower
+    // it lies.
+    void DigBlast(int column, int row);
+    // Whether the cell is one of the thirteen of the blast around (centreColumn, centreRow).
+    static bool InBlast(int centreColumn, int centreRow, int column, int row);
+    // A chasing monster killed: it comes back at a point of its respawn group, or at a random
+    // free cell.
+    void BookRespawn(const GameObject& monster);
 
     // Shows the loading screen at a step of the new game's loading (set by the frame tick).
     std::function<void(int)> loadingStep;
 
     std::unique_ptr<GameResources> resources;
     std::unique_ptr<Hero> hero;
-    std::array<std::unique_ptr<GameObject>, 2> heroDeath;
-    ObjectList rips;
+    std::array<std::unique_ptr<HeroDeath>, 2> heroDeath;
+    std::vector<std::unique_ptr<RIP>> rips;
     ObjectList monsters;
     ObjectList monsterDeaths;
-    ObjectList gems;
-    ObjectList pointers;
-    ObjectList exits;
-    ObjectList tportIns;
-    ObjectList tportOuts;
-    ObjectList bonuses;
-    ObjectList items;
-    ObjectList fakeHeroes;
-    ObjectList traps;
-    ObjectList bombs;
-    ObjectList hiddenLadders;
+    ListOf<Gem> gems;
+    ListOf<Pointer> pointers;
+    ListOf<Exit> exits;
+    ListOf<TPortIn> tportIns;
+    ListOf<TPortOut> tportOuts;
+    ListOf<Bonus> bonuses;
+    ListOf<LevelItem> items;
+    ListOf<FakeHero> fakeHeroes;
+    ListOf<Trap> traps;
+    ListOf<Bomb> bombs;
+    ListOf<HiddenLadder> hiddenLadders;
     std::vector<std::unique_ptr<MessageLetter>> letters;
     std::vector<std::unique_ptr<QueuedMessage>> queuedMessages;
     std::unique_ptr<CommonEffects> effects;

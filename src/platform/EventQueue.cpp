@@ -2,9 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/Clock.h"
+
 namespace platform {
+
+namespace {
+
+constexpr int32_t kPumpMs = 10;
+
+}  // namespace
 
 void PumpEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
@@ -27,6 +36,17 @@ bool CloseRequested() {
     for (int i = 0; i < count; ++i)
         if (windowEvents[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
     return false;
+}
+
+bool SleepPumpingEvents(uint32_t deadline, const std::function<bool()>& stop) {
+    for (;;) {
+        // The clock wraps: what is left is the signed difference.
+        int32_t left = static_cast<int32_t>(deadline - Milliseconds());
+        if (left <= 0) return true;
+        Sleep(static_cast<uint32_t>(std::min(left, kPumpMs)));
+        PumpEvents();
+        if (stop && stop()) return false;
+    }
 }
 
 }  // namespace platform

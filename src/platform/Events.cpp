@@ -1,7 +1,8 @@
 #include "platform/Events.h"
 
 #include "platform/Graphics.h"
-#include "platform/KeyCodes.h"
+#include "platform/SdlEvents.h"
+#include "platform/SdlKeyCodes.h"
 
 namespace platform {
 
@@ -108,11 +109,21 @@ void DispatchEvent(const SDL_Event& event, Window* window) {
     }
 }
 
-EventSource& SdlEvents() {
+EventSource& WindowSystemEvents() {
     struct SdlEventSource : EventSource {
-        bool Poll(SDL_Event& event) override { return SDL_PollEvent(&event) != 0; }
+        bool DispatchNext(Window* window) override {
+            SDL_Event event;
+            if (SDL_PollEvent(&event) == 0) return false;
+            DispatchEvent(event, window);
+            return true;
+        }
         // The timeout only guards against a lost wake-up; the loop tests for the quit first.
-        bool Wait(SDL_Event& event) override { return SDL_WaitEventTimeout(&event, 100) != 0; }
+        bool WaitAndDispatch(Window* window) override {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, 100) == 0) return false;
+            DispatchEvent(event, window);
+            return true;
+        }
     };
     static SdlEventSource source;
     return source;

@@ -1,7 +1,6 @@
-// Window messages: SDL events turned into the messages the game's window procedure handles.
+// Window messages: the window system's events turned into the messages the game's window
+// procedure handles.
 #pragma once
-
-#include <SDL.h>
 
 #include <cstdint>
 
@@ -26,27 +25,26 @@ constexpr uint32_t ActivateParam(bool active, bool minimised) {
 // The procedure that receives the main window's messages; null sends them nowhere.
 void SetWindowProc(WindowProc proc);
 
-// Hands one SDL event to the window procedure as the messages it stands for.
-// `window` is the main window (null when there is none yet).
-void DispatchEvent(const SDL_Event& event, Window* window);
-
 // Sends an activation message, unless it repeats the last one sent.
 void SendActivate(bool active, bool minimised);
 
 // Forgets the last activation sent (a new window starts inactive).
 void ResetActivation();
 
-// Where the message loop takes its events from: SDL's queue, or a script in tests.
+// Where the message loop takes its events from: the window system's queue, or a script in tests.
+// Each event taken goes to the window procedure as the messages it stands for; `window` is the
+// main window (null when there is none yet).
 class EventSource {
 public:
     virtual ~EventSource() = default;
-    // The next event without waiting; false when none waits.
-    virtual bool Poll(SDL_Event& event) = 0;
-    // Waits for the next event; false when none came.
-    virtual bool Wait(SDL_Event& event) = 0;
+    // Hands on the next waiting event; false when none waits.
+    virtual bool DispatchNext(Window* window) = 0;
+    // Waits for the next event and hands it on; false when none came.
+    virtual bool WaitAndDispatch(Window* window) = 0;
 };
 
-EventSource& SdlEvents();
+// The window system's queue.
+EventSource& WindowSystemEvents();
 
 // The quit request: posted by the close handler, taken by the message loop.
 void PostQuitMessage();

@@ -1,7 +1,5 @@
 #include "platform/GLDevice.h"
 
-#include <algorithm>
-
 #include "platform/GLSystemFont.h"
 #include "platform/GLTexture.h"
 #include "platform/GLVertexBuffer.h"
@@ -97,8 +95,10 @@ bool GLDevice::CreateBackBuffer(int width, int height) {
     gl.GenTextures(1, &backBufferTexture_);
     gl.BindTexture(GL_TEXTURE_2D, backBufferTexture_);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    // A 16-bit full-screen device draws and blends in 5-6-5 bits, as such a screen does.
-    GLint format = sixteenBit_ ? GL_RGB565 : GL_RGBA8;
+    // A 16-bit full-screen device draws and blends in 5-6-5 bits, as such a screen does. Otherwise
+    // the texture takes the layout of the texels handed over (B, G, R, A bytes), which is a window's
+    // own layout on most displays: the present can then copy the picture without converting it.
+    GLint format = sixteenBit_ ? GL_RGB565 : GL_RGBA;
     gl.TexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     gl.GenFramebuffers(1, &backBuffer_);
     gl.BindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
@@ -154,11 +154,14 @@ void GLDevice::InitScene(int width, int height) {
     float right = left + static_cast<float>(width);
     float top = static_cast<float>(height / 2) + 0.5f - kEdgeRuleShift;
     float bottom = top - static_cast<float>(height);
+    // The back buffer holds the picture top row first, as a window's pixels lie in memory, so
+    // that the present can hand it over as it is (see Present): the scene's top goes to
+    // OpenGL's y = 0.
     const float projection[16] = {
         2.0f / (right - left), 0, 0, 0,
-        0, 2.0f / (top - bottom), 0, 0,
+        0, 2.0f / (bottom - top), 0, 0,
         0, 0, 0, 0,
-        -(right + left) / (right - left), -(top + bottom) / (top - bottom), 0, 1,
+        -(right + left) / (right - left), -(top + bottom) / (bottom - top), 0, 1,
     };
     shared_->gl.UniformMatrix4fv(program_.projection, 1, GL_FALSE, projection);
     SetBlend(BlendMode::Normal);
@@ -219,12 +222,20 @@ void GLDevice::Present() {
     bool oneToOne = target.width == sceneWidth_ && target.height == sceneHeight_;
 
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
+    // Black borders beside a picture that does not fill the window.
+    if (!oneToOne) {
+        gl.ClearColor(0, 0, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    // The back buffer is upside down in OpenGL's terms, so the copy turns it over; a window's
+    // pixels lie top row first too, so a copy of the same size is a plain copy of memory, which
+    // a software rasteriser does without shading a pixel.
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
-    gl.BlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, target.x, target.y, target.x + target.width,
+    gl.BlitFramebuffer(0, sceneHeight_, sceneWidth_, 0, target.x, target.y, target.x + target.width,
                        target.y + target.height, GL_COLOR_BUFFER_BIT, oneToOne ? GL_NEAREST : GL_LINEAR);
+    pacer_.BeforePresent();
     SDL_GL_SwapWindow(window);
+    pacer_.AfterPresent();
     gl.BindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
 }
 
@@ -232,10 +243,19 @@ void GLDevice::EndScene() { batch_.Flush(); }
 
 bool GLDevice::Reset(const PresentParams& params) {
     batch_.Flush();
-    // Presents wait for the display's refresh when asked to, windowed or not; failures are ignored
-    // (some drivers cannot change the interval).
-    SDL_GL_SetSwapInterval(params.waitForRetrace ? 1 : 0);
+    // Presents wait for the display's refresh when asked to, windowed or not. A driver that cannot
+    // change the interval (or that takes it and does not wait) has its presents paced instead.
+    bool accepted = SDL_GL_SetSwapInterval(params.waitForRetrace ? 1 : 0) == 0;
+    pacer_.Start(params.waitForRetrace, accepted, RefreshRate());
     return true;
+}
+
+int GLDevice::RefreshRate() const {
+    SDL_Window* window = SDL_GetWindowFromID(windowId_);
+    int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 bool GLDevice::ReadBack(std::vector<uint32_t>& argb, int& width, int& height) {
@@ -243,18 +263,13 @@ bool GLDevice::ReadBack(std::vector<uint32_t>& argb, int& width, int& height) {
     if (backBuffer_ == 0) return false;
     width = sceneWidth_;
     height = sceneHeight_;
-    std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+    argb.resize(static_cast<size_t>(width) * height);
     const GLFunctions& gl = shared_->gl;
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer_);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl.ReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
-    // GL rows run bottom up; the back buffer's alpha means nothing on screen.
-    argb.resize(rows.size());
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* source = rows.data() + static_cast<size_t>(height - 1 - y) * width;
-        std::transform(source, source + width, argb.begin() + static_cast<ptrdiff_t>(y) * width,
-                       [](uint32_t word) { return word | 0xFF000000u; });
-    }
+    // The back buffer holds the top row first; its alpha means nothing on screen.
+    gl.ReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    for (uint32_t& word : argb) word |= 0xFF000000u;
     return gl.GetError() == GL_NO_ERROR;
 }
 

@@ -2,7 +2,8 @@
 // off-screen back buffer of the scene's size, which each present scales into the window, kept in
 // proportion and bordered in black. Quads wait in a batch until something needs the picture they
 // make or would change it (another texture or blend, a clear, a present, a read-back, a new scene,
-// a texture filled or released while the batch draws with it).
+// a texture filled or released while the batch draws with it). With vsync asked for, presents come
+// at the display's refresh, paced by the device where the driver does not wait.
 #pragma once
 
 #include <SDL2/SDL_video.h>
@@ -14,6 +15,7 @@
 #include "platform/GLSceneProgram.h"
 #include "platform/GLShared.h"
 #include "platform/GLWindow.h"
+#include "platform/PresentPacer.h"
 
 namespace platform {
 
@@ -46,6 +48,7 @@ public:
     void BeginScene() override {}
     void EndScene() override;
     void Present() override;
+    std::string TakeNotice() override { return pacer_.TakeNotice(); }
 
     DeviceState TestCooperativeLevel() override { return DeviceState::Ok; }
     bool Reset(const PresentParams& params) override;
@@ -57,6 +60,8 @@ private:
     bool Init(const PresentParams& params, std::string& error);
     bool CreateBackBuffer(int width, int height);
     void DeleteBackBuffer();
+    // The refresh rate of the window's display; 0 when unknown.
+    int RefreshRate() const;
     // True when the buffer is one of ours with the stride.
     static bool Fits(VertexBuffer& buffer, int stride);
 
@@ -64,6 +69,7 @@ private:
     std::shared_ptr<GLShared> shared_;
     GLSceneProgram program_;
     GLQuadBatch batch_;
+    PresentPacer pacer_{PresentPacer::SystemClock()};
     GLuint samplers_[2] = {};  // point, bilinear
     GLuint whiteTexture_ = 0;  // bound for untextured draws
     GLuint backBuffer_ = 0;    // framebuffer object

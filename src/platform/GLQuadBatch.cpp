@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/GLSceneProgram.h"
 
@@ -22,6 +23,7 @@ bool GLQuadBatch::Create() {
     if (vertexArray_ == 0 || buffer_ == 0) return false;
     gl_.BindVertexArray(vertexArray_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
+    Renew(kRingVertices);
     const GLsizei stride = sizeof(Vertex);
     gl_.EnableVertexAttribArray(kPositionAttribute);
     gl_.VertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, x)));
@@ -44,6 +46,8 @@ void GLQuadBatch::Destroy() {
     gl_.DeleteBuffers(1, &buffer_);
     vertexArray_ = 0;
     buffer_ = 0;
+    ringVertices_ = 0;
+    ringNext_ = 0;
 }
 
 void GLQuadBatch::Add(GLuint texture, const SpriteVertex corners[4], Filter filter) {
@@ -56,8 +60,29 @@ void GLQuadBatch::Add(GLuint texture, const SpriteVertex corners[4], Filter filt
     }
 }
 
+void GLQuadBatch::Renew(int vertices) {
+    // Storage of the same size with no data: OpenGL keeps the old one for the draws still reading
+    // it and hands out new storage without waiting for them.
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices) * static_cast<GLsizeiptr>(sizeof(Vertex)),
+                   nullptr, GL_STREAM_DRAW);
+    ringVertices_ = vertices;
+    ringNext_ = 0;
+}
+
+bool GLQuadBatch::Write(int first, int count) {
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(Vertex));
+    // The part written was never handed to a draw since the storage was renewed, so nothing
+    // needs to wait for the draws before it.
+    void* target = gl_.MapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(first) * sizeof(Vertex), bytes,
+                                      GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (target == nullptr) return false;
+    std::memcpy(target, vertices_.data(), static_cast<size_t>(bytes));
+    return gl_.UnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+}
+
 void GLQuadBatch::Flush() {
     if (vertices_.empty()) return;
+    const int count = static_cast<int>(vertices_.size());
     // The same texture on both units: unit 0 samples it through the point sampler, unit 1
     // through the bilinear one.
     gl_.ActiveTexture(GL_TEXTURE1);
@@ -66,9 +91,15 @@ void GLQuadBatch::Flush() {
     gl_.BindTexture(GL_TEXTURE_2D, texture_);
     gl_.BindVertexArray(vertexArray_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                   GL_STREAM_DRAW);
-    gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    if (count > ringVertices_)
+        Renew(count);
+    else if (ringNext_ + count > ringVertices_)
+        Renew(ringVertices_);
+    const int first = ringNext_;
+    if (Write(first, count)) {
+        ringNext_ += count;
+        gl_.DrawArrays(GL_TRIANGLES, first, count);
+    }
     vertices_.clear();
     texture_ = 0;
 }

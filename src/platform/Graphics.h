@@ -132,7 +132,12 @@ public:
     virtual void Clear(uint32_t argb) = 0;
     virtual void BeginScene() = 0;
     virtual void EndScene() = 0;
+    // Shows the back buffer. With waitForRetrace, at the display's refresh: where the present
+    // itself does not wait, the device paces the presents to the refresh rate.
     virtual void Present() = 0;
+    // A line for the log about how the device presents (why it paces them), handed out once;
+    // empty when there is nothing new to say.
+    virtual std::string TakeNotice() = 0;
 
     virtual DeviceState TestCooperativeLevel() = 0;
     virtual bool Reset(const PresentParams& params) = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/InputScript.h"
+
 namespace platform {
 
 bool JoystickState::IsButtonDown(int button) const {
@@ -11,10 +13,17 @@ bool JoystickState::IsButtonDown(int button) const {
 JoystickDevice::JoystickDevice(const Window& window, SDL_Joystick* joystick)
     : InputDevice(window, SDL_INIT_JOYSTICK), joystick_(joystick) {}
 
-JoystickDevice::~JoystickDevice() { SDL_JoystickClose(joystick_); }
+JoystickDevice::~JoystickDevice() {
+    if (joystick_) SDL_JoystickClose(joystick_);
+}
 
 std::unique_ptr<JoystickDevice> JoystickDevice::OpenFirst(const Window& window) {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return nullptr;
+    if (const InputScript* script = CurrentInputScript()) {
+        if (script->joystickAttached) return std::unique_ptr<JoystickDevice>(new JoystickDevice(window, nullptr));
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        return nullptr;
+    }
     for (int i = 0, n = SDL_NumJoysticks(); i < n; ++i) {
         if (SDL_Joystick* joystick = SDL_JoystickOpen(i))
             return std::unique_ptr<JoystickDevice>(new JoystickDevice(window, joystick));
@@ -28,6 +37,10 @@ int JoystickDevice::ScaleAxis(int16_t value) {
 }
 
 bool JoystickDevice::Read(JoystickState& state) {
+    if (const InputScript* script = CurrentInputScript()) {
+        state = script->joystick;
+        return script->joystickAttached;
+    }
     state = {};
     if (!CheckAcquired()) return false;
     SDL_JoystickUpdate();

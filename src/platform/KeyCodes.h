@@ -4,8 +4,6 @@
 // digits and punctuation.
 #pragma once
 
-#include <SDL.h>
-
 namespace platform {
 
 // Virtual-key codes by name.
@@ -21,14 +19,5 @@ constexpr int kVkNumpad0 = 0x60, kVkMultiply = 0x6A, kVkAdd = 0x6B, kVkSubtract 
 constexpr int kVkF1 = 0x70, kVkF10 = 0x79, kVkF13 = 0x7C;
 constexpr int kVkNumLock = 0x90, kVkScroll = 0x91;
 constexpr int kVkOem102 = 0xE2;
-
-// The DirectInput key code of the key at this place; 0 for keys that have none.
-int DirectInputKeyFromScancode(SDL_Scancode scancode);
-
-// The virtual-key code of a key press: letters, digits and punctuation as the layout gives them
-// (by place when the layout gives no Latin character), both Shifts as Shift, both Ctrls as Ctrl,
-// both Alts as Alt, the keypad digits as numbers with Num Lock on and as navigation keys with it
-// off. 0 for keys that have none.
-int VirtualKeyFromSdl(const SDL_Keysym& key);
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/KeyCodes.h"
+#include "platform/InputScript.h"
+#include "platform/SdlKeyCodes.h"
 
 namespace platform {
 
@@ -20,6 +21,10 @@ std::unique_ptr<KeyboardDevice> KeyboardDevice::Create(const Window& window) {
 }
 
 bool KeyboardDevice::Read(KeyboardState& state) {
+    if (const InputScript* script = CurrentInputScript()) {
+        state = script->keyboard;
+        return true;
+    }
     if (!CheckAcquired()) {
         state = {};
         return false;

@@ -1,6 +1,7 @@
 #include "platform/MouseDevice.h"
 
 #include "platform/Graphics.h"
+#include "platform/InputScript.h"
 
 namespace platform {
 
@@ -32,6 +33,11 @@ std::unique_ptr<MouseDevice> MouseDevice::Create(const Window& window) {
 }
 
 bool MouseDevice::Read(MouseState& state) {
+    if (InputScript* script = CurrentInputScript()) {
+        state = script->mouse;
+        script->mouse.x = script->mouse.y = script->mouse.wheel = 0;
+        return true;
+    }
     if (!CheckAcquired()) {
         state = {};
         return false;

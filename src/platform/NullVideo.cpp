@@ -104,6 +104,7 @@ public:
     }
     void EndScene() override { ++control_->endScenes; }
     void Present() override { ++control_->presents; }
+    std::string TakeNotice() override { return {}; }
 
     DeviceState TestCooperativeLevel() override { return control_->deviceState; }
 

@@ -1,5 +1,6 @@
 // The video system of the game: SDL2's video subsystem with the OpenGL library it loads.
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include "platform/GLDevice.h"
 #include "platform/GLWindow.h"
@@ -8,6 +9,14 @@
 namespace platform {
 
 namespace {
+
+// OpenGL drivers take scene memory for every draw call and free it all once a frame; a software
+// rasteriser takes a fresh 64 KiB block at each change of texture. Once that freed memory lies at
+// the top of the heap, the C library hands it back to the kernel at the end of every frame, and the
+// next frame faults it in again page by page, zeroing each one: about 0.1 ms of the drawing thread
+// per draw call, depending on what happened to lie above it in the heap before. Up to this much
+// freed heap stays with the program instead.
+constexpr int kKeptFreeHeap = 64 * 1024 * 1024;
 
 PixelFormat DesktopFormat(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB565) return PixelFormat::R5G6B5;
@@ -71,6 +80,7 @@ public:
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
+        mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
         loaded_ = true;
         return true;
     }

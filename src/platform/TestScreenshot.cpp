@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,19 @@ void CaptureTestScreenshot(RenderDevice& device) {
         const char* text = std::getenv("QUARRYMOSS_SCREENSHOT_FRAME");
         return text ? std::strtol(text, nullptr, 10) : 10L;
     }();
+    static const char* trigger = std::getenv("QUARRYMOSS_SCREENSHOT_TRIGGER");
     static long presents = 0;
-    if (!path || ++presents != frame) return;
+    static bool taken = false;
+    if (!path || taken) return;
+    if (trigger ? !std::filesystem::exists(trigger) : ++presents != frame) return;
+    taken = true;
 
+    // Written aside and renamed, so that a test waiting for the file never reads half of it.
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
-    if (!device.ReadBack(pixels, width, height)) return;
-    // Written aside and renamed, so that a test waiting for the file never reads half of it.
-    std::string part = std::string(path) + ".part";
-    if (WritePng(part, pixels, width, height)) std::rename(part.c_str(), path);
+    const std::string part = std::string(path) + ".part";
+    if (device.ReadBack(pixels, width, height) && WritePng(part, pixels, width, height))
+        std::rename(part.c_str(), path);
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/GLShared.h"
+#include "platform/GLWindow.h"
 #include "platform/Graphics.h"
 #include "platform/Texels.h"
 
@@ -219,6 +221,73 @@ TEST_F(GLDeviceTest, QueuedQuadsGiveThePictureOfQuadsDrawnOneByOne) {
     for (size_t i = 0; i < queued.size(); ++i) differing += queued[i] != oneByOne[i];
     EXPECT_EQ(differing, 0);
     EXPECT_NE(queued, pointOnly);  // the bilinear quads did filter
+}
+
+// More one-pixel quads than the device's vertex stream holds at first, each of its own colour:
+// drawn in batches of three (the stream runs past its end within the frame and starts on fresh
+// storage) and then in one batch (the stream grows to hold it), every quad keeps its pixel.
+TEST_F(GLDeviceTest, EveryQuadKeepsItsPixelWhenTheVertexStreamWrapsOrGrows) {
+    constexpr int kQuads = 12000;  // 72,000 vertices
+    const std::vector<uint32_t> white(4, 0xFFFFFFFFu);
+    auto first = MakeTexture(PixelFormat::A8R8G8B8, white);
+    auto second = MakeTexture(PixelFormat::A8R8G8B8, white);
+    auto colour = [](int i) { return 0xFF000000u | (static_cast<uint32_t>(i) * 2654435761u >> 8); };
+    auto spot = [](int i) { return std::pair{10 + i % 120 * 6, 20 + i / 120 * 5}; };
+    for (int batch : {3, kQuads}) {
+        device->Clear(kBlack);
+        device->BeginScene();
+        for (int i = 0; i < kQuads; ++i) {
+            auto [px, py] = spot(i);
+            float x[4], y[4];
+            Corners(px, py, 1, 1, x, y);
+            const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+            SpriteVertex quad[4];
+            for (int c = 0; c < 4; ++c) quad[c] = {x[c], y[c], 1.0f, colour(i), u[c], v[c]};
+            device->SetTexture(i / batch % 2 == 0 ? first.get() : second.get());
+            device->DrawQuad(*sprites, quad);
+        }
+        device->SetTexture(nullptr);
+        ReadBack();
+        int wrong = 0;
+        for (int i = 0; i < kQuads; ++i) {
+            auto [px, py] = spot(i);
+            wrong += Pixel(px, py) != colour(i);
+        }
+        EXPECT_EQ(wrong, 0) << "in batches of " << batch;
+        EXPECT_EQ(Pixel(11, 20), kBlack);
+        EXPECT_EQ(Pixel(10, 21), kBlack);
+    }
+}
+
+// What the present hands to the window: the picture upright, pixel for pixel (the window is as
+// large as the scene). Read from the window's own back buffer, which keeps the picture after the
+// swap with the software rasteriser the tests run on; OpenGL counts its rows bottom up.
+TEST_F(GLDeviceTest, ThePresentShowsThePictureUprightInTheWindow) {
+    auto* glWindow = dynamic_cast<GLWindow*>(window.get());
+    ASSERT_NE(glWindow, nullptr);
+    std::string error;
+    std::shared_ptr<GLShared> shared = glWindow->Context(error);
+    ASSERT_NE(shared, nullptr) << error;
+    device->BeginScene();
+    DrawColor(10, 20, 3, 2, 0xFFFF0000u);
+    DrawColor(700, 550, 1, 1, 0xFF00FF00u);
+    device->EndScene();
+    device->Present();
+
+    const GLFunctions& gl = shared->gl;
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    auto shown = [&](int x, int y) {
+        uint32_t word = 0;
+        gl.ReadPixels(x, 600 - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &word);
+        return word | 0xFF000000u;
+    };
+    EXPECT_EQ(shown(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(shown(12, 21), 0xFFFF0000u);
+    EXPECT_EQ(shown(13, 21), kBlack);
+    EXPECT_EQ(shown(10, 22), kBlack);
+    EXPECT_EQ(shown(700, 550), 0xFF00FF00u);
+    EXPECT_EQ(shown(700, 49), kBlack);
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GLDeviceTest, TheSystemFontDrawsTheFrameRateFromItsTopLeftCorner) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AppWindow.h"
@@ -56,6 +57,7 @@ bool LoadGamePicture(const std::string& path, platform::Image& image) {
 struct FontFiles {
     const char* table;
     std::vector<const char*> pages;
+    bool numbers = false;  // the status panel's number fonts hold only what numbers need
 };
 
 // Spelled as the menu, the interface and the game resources load them.
@@ -67,8 +69,8 @@ const FontFiles kFonts[] = {
     {"data\\menu\\fonts\\title_font.ufpt", {"data\\menu\\fonts\\title_font.dds", "Data\\Menu\\Fonts\\Title_Font.dds"}},
     {"data\\menu\\fonts\\highscorefont.ufpt", {"data\\menu\\fonts\\highscorefont.dds"}},
     {"Data\\Game\\Interface\\Message.ufpt", {"Data\\Game\\Interface\\MessageFont.dds"}},
-    {"data\\game\\interface\\score.ufpt", {"Data\\Game\\Interface\\Font_Score.dds"}},
-    {"data\\game\\interface\\num.ufpt", {"Data\\Game\\Interface\\Font_Num.dds"}},
+    {"data\\game\\interface\\score.ufpt", {"Data\\Game\\Interface\\Font_Score.dds"}, true},
+    {"data\\game\\interface\\num.ufpt", {"Data\\Game\\Interface\\Font_Num.dds"}, true},
 };
 
 bool CellIsEmpty(const platform::Image& page, const GlyphTable& table, uint16_t cell) {
@@ -79,7 +81,9 @@ bool CellIsEmpty(const platform::Image& page, const GlyphTable& table, uint16_t 
     return true;
 }
 
-TEST(GeneratedFontsTest, EveryFontHasAGlyphForEachLatinCharacterAndNoneForControls) {
+// Text fonts have a glyph for every Latin character, number fonts for the digits and the minus sign;
+// no font has one for a control character, and every page is its grid of cells and no larger.
+TEST(GeneratedFontsTest, EveryFontHasTheGlyphsOfWhatItShowsOnAPageNoLargerThanItsCells) {
     InGameFolder game;
     for (const FontFiles& font : kFonts) {
         SCOPED_TRACE(font.table);
@@ -99,24 +103,31 @@ TEST(GeneratedFontsTest, EveryFontHasAGlyphForEachLatinCharacterAndNoneForContro
             EXPECT_FALSE(glyph.character < 0x20 || (glyph.character >= 0x7F && glyph.character < 0xA0))
                 << "control character " << int(glyph.character);
         }
-        for (char16_t c = 0x20; c < 0x180; ++c) {
-            if (c >= 0x7F && c < 0xA0) continue;
-            EXPECT_EQ(byCharacter.count(c), 1u) << "missing " << int(c);
+        if (font.numbers) {
+            EXPECT_EQ(byCharacter.size(), 11u);
+            for (char16_t c : std::u16string_view(u"0123456789-"))
+                EXPECT_EQ(byCharacter.count(c), 1u) << "missing " << int(c);
+        } else {
+            for (char16_t c = 0x20; c < 0x180; ++c) {
+                if (c >= 0x7F && c < 0xA0) continue;
+                EXPECT_EQ(byCharacter.count(c), 1u) << "missing " << int(c);
+            }
+            for (char16_t c : {u'€', u'‚', u'ƒ', u'„', u'…', u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'™'})
+                EXPECT_EQ(byCharacter.count(c), 1u) << "missing " << int(c);
         }
-        for (char16_t c : {u'€', u'‚', u'ƒ', u'„', u'…', u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'™'})
-            EXPECT_EQ(byCharacter.count(c), 1u) << "missing " << int(c);
 
+        const int rows = static_cast<int>((table.glyphs.size() + table.cellsPerRow - 1) / table.cellsPerRow);
         for (const char* path : font.pages) {
             SCOPED_TRACE(path);
             platform::Image page;
             ASSERT_TRUE(LoadGamePicture(path, page));
             EXPECT_EQ(page.format, platform::PixelFormat::A8R8G8B8);
-            EXPECT_LE(table.cellsPerRow * table.cellWidth, page.width);
+            EXPECT_EQ(page.width, table.cellsPerRow * table.cellWidth);
+            EXPECT_EQ(page.height, rows * table.cellHeight);
             for (const Glyph& glyph : table.glyphs)
-                ASSERT_LE((glyph.cell / table.cellsPerRow + 1) * table.cellHeight, page.height) << int(glyph.character);
-            EXPECT_TRUE(CellIsEmpty(page, table, byCharacter.at(u' ').cell));
-            EXPECT_FALSE(CellIsEmpty(page, table, byCharacter.at(u'H').cell));
-            EXPECT_FALSE(CellIsEmpty(page, table, byCharacter.at(u'ŕ').cell));
+                ASSERT_LT(glyph.cell, rows * table.cellsPerRow) << int(glyph.character);
+            for (char16_t c : std::u16string_view(font.numbers ? u"08" : u" Hŕ"))
+                EXPECT_EQ(CellIsEmpty(page, table, byCharacter.at(c).cell), c == u' ') << int(c);
         }
     }
 }
@@ -141,7 +152,7 @@ const FontLine kLines[] = {
     {"data\\menu\\fonts\\highscorefont.dds", "data\\menu\\fonts\\highscorefont.ufpt", u"1. Øyvind Ærøskøbing   12 450", 310},
     {"Data\\Game\\Interface\\MessageFont.dds", "Data\\Game\\Interface\\Message.ufpt", u"EXIT Key +500 “Bonus!”", 370},
     {"Data\\Game\\Interface\\Font_Score.dds", "data\\game\\interface\\score.ufpt", u"000120", 430},
-    {"Data\\Game\\Interface\\Font_Num.dds", "data\\game\\interface\\num.ufpt", u"3  17  5", 490},
+    {"Data\\Game\\Interface\\Font_Num.dds", "data\\game\\interface\\num.ufpt", u"3175", 490},
 };
 
 class GeneratedFontsGLTest : public RealDeviceTest {

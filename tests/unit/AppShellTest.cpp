@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/SdlEvents.h"
 #include "NullDeviceTest.h"
 #include "platform/Shell.h"
 #include "ui/Menu.h"
@@ -154,18 +155,19 @@ public:
     ScriptedEvents(platform::NullVideoControl& control, std::vector<Batch> batches)
         : control_(control), batches_(batches.begin(), batches.end()) {}
 
-    bool Poll(SDL_Event& event) override {
+    bool DispatchNext(platform::Window* window) override {
         if (pending_.empty() && !batches_.empty() && control_.presents >= batches_.front().afterPresents) Release();
         if (pending_.empty()) return false;
-        event = pending_.front();
+        SDL_Event event = pending_.front();
         pending_.pop_front();
+        platform::DispatchEvent(event, window);
         return true;
     }
-    bool Wait(SDL_Event& event) override {
+    bool WaitAndDispatch(platform::Window* window) override {
         presentsAtWait.push_back(control_.presents);
         if (batches_.empty()) return false;
         Release();
-        return Poll(event);
+        return DispatchNext(window);
     }
     std::vector<int> presentsAtWait;
 

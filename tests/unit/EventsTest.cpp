@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/NullVideo.h"
+#include "platform/SdlEvents.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/KeyCodes.h"
+#include "platform/SdlKeyCodes.h"
 #include "platform/NullVideo.h"
 
 namespace {

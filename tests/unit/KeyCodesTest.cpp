@@ -1,4 +1,4 @@
-#include "platform/KeyCodes.h"
+#include "platform/SdlKeyCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -65,20 +65,50 @@ struct Grid {
 int EvenAdvance(const GlyphBitmap& glyph) { return (glyph.advance + 1) / 2 * 2; }
 
 Grid PlanGrid(const std::vector<GlyphBitmap>& glyphs, int capHeight, const FontStyle& style) {
-    const int margin = std::max(style.outlineRadius, 0) + std::max(style.shadowOffset, 0) + 1;
+    // The outline reaches its radius beyond the ink on every side, the shadow its offset beyond
+    // that to the right and downwards.
+    const int outline = std::max(style.outlineRadius, 0);
+    const int shadow = std::max(style.shadowOffset, 0);
     const int capHalf = capHeight / 2;
     int halfWidth = 0, halfHeight = 0;
     for (const GlyphBitmap& glyph : glyphs) {
+        if (glyph.width == 0 || glyph.height == 0) continue;
         const int half = EvenAdvance(glyph) / 2;
-        halfWidth = std::max({halfWidth, half - glyph.left, glyph.left + glyph.width - half});
-        halfHeight = std::max({halfHeight, glyph.top - capHalf, glyph.height - glyph.top + capHalf});
+        halfWidth = std::max({halfWidth, half - glyph.left + outline, glyph.left + glyph.width - half + outline + shadow});
+        halfHeight =
+            std::max({halfHeight, glyph.top - capHalf + outline, glyph.height - glyph.top + capHalf + outline + shadow});
     }
     Grid grid;
-    grid.cellWidth = 2 * (halfWidth + margin);
-    grid.cellHeight = 2 * (halfHeight + margin);
+    grid.cellWidth = 2 * (halfWidth + 1);
+    grid.cellHeight = 2 * (halfHeight + 1);
     grid.baseline = grid.cellHeight / 2 + capHalf;
     grid.capHeight = std::max(capHeight, 1);
     return grid;
+}
+
+int TextureSide(int width, int height) {
+    int side = 2;
+    while (side < width || side < height) side *= 2;
+    return side;
+}
+
+// The cells to a row that give the smallest texture, and of those the smallest page (the fewest
+// cells to a row when two are equal).
+int PickCellsPerRow(size_t cells, const Grid& grid) {
+    int best = 0;
+    int64_t bestSide = 0, bestArea = 0;
+    for (int perRow = 1; perRow <= kMaxPageSide / grid.cellWidth; ++perRow) {
+        const int rows = static_cast<int>((cells + perRow - 1) / perRow);
+        const int width = perRow * grid.cellWidth, height = rows * grid.cellHeight;
+        if (height > kMaxPageSide) continue;
+        const int64_t side = TextureSide(width, height), area = int64_t{width} * height;
+        if (best == 0 || side < bestSide || (side == bestSide && area < bestArea)) {
+            best = perRow;
+            bestSide = side;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -89,23 +119,13 @@ FontPages PaintFont(const GlyphRaster& raster, const std::vector<char32_t>& char
     std::vector<GlyphBitmap> glyphs;
     glyphs.reserve(characters.size());
     for (char32_t c : characters) glyphs.push_back(raster.Render(c));
-    const auto capital = std::find(characters.begin(), characters.end(), U'H');
-    if (capital == characters.end()) throw std::runtime_error("the characters hold no 'H'");
-    const Grid grid = PlanGrid(glyphs, glyphs[static_cast<size_t>(capital - characters.begin())].top, style);
+    const Grid grid = PlanGrid(glyphs, raster.Render(U'H').top, style);
 
     FontPages font;
-    int cellsPerRow = 0;
-    for (int side = 64; side <= kMaxPageSide; side *= 2) {
-        cellsPerRow = side / grid.cellWidth;
-        if (cellsPerRow == 0) continue;
-        const int rows = static_cast<int>((characters.size() + cellsPerRow - 1) / cellsPerRow);
-        if (rows * grid.cellHeight <= side) {
-            font.width = side;
-            font.height = rows * grid.cellHeight;
-            break;
-        }
-    }
-    if (font.width == 0) throw std::runtime_error("the glyphs do not fit on one page");
+    const int cellsPerRow = PickCellsPerRow(characters.size(), grid);
+    if (cellsPerRow == 0) throw std::runtime_error("the glyphs do not fit on one page");
+    font.width = cellsPerRow * grid.cellWidth;
+    font.height = static_cast<int>((characters.size() + cellsPerRow - 1) / cellsPerRow) * grid.cellHeight;
     font.table.cellWidth = grid.cellWidth;
     font.table.cellHeight = grid.cellHeight;
     font.table.cellsPerRow = cellsPerRow;

@@ -5,6 +5,11 @@
 // centres the cell there) and the middle of the capital letters is the cell's middle row (the game
 // draws a line centred on its y); the baseline is the same row of every cell. Advances are even and
 // cells are even-sized, so text drawn at whole pixels puts every glyph on whole pixels.
+//
+// The cells are as small as that allows: they reach as far from the centre as the farthest ink,
+// outline or shadow of any glyph, and one clear pixel more. The page is the grid of cells and no
+// more, with as many cells to a row as give the smallest texture (the game makes a square of the
+// next power of two of the page's larger side), and of those the smallest page.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +40,8 @@ struct FontPages {
     std::vector<std::vector<uint32_t>> pages;  // one per look: width x height ARGB words, top row first
 };
 
-// Cells are numbered in the order of `characters`, which must hold 'H' (it sets the capital
-// height). Throws std::runtime_error when a character has no glyph or the grid needs more than
-// 1000 cells or a page wider than 4096 pixels.
+// Cells are numbered in the order of `characters`; the capital height is that of the face's 'H'.
+// Throws std::runtime_error when a character has no glyph or the grid needs more than 1000 cells or
+// a page side over 4096 pixels.
 FontPages PaintFont(const GlyphRaster& raster, const std::vector<char32_t>& characters, const FontStyle& style,
                     const std::vector<PageLook>& looks);

@@ -1,8 +1,10 @@
 // Renders the game's bitmap fonts into the game folder: qm_genfont <font folder> <game folder>.
-// Each font is a glyph table (".ufpt") and one or more 32-bit DDS pages sharing its grid, with a
-// glyph for every printable character of Latin-1, Latin Extended-A and the Windows-1252 code page
-// (so every narrow text and every name a player can type has its glyphs), and none for control
-// characters such as CR and LF. The output is the same bytes every run.
+// Each font is a glyph table (".ufpt") and one or more 32-bit DDS pages sharing its grid. A font for
+// texts has a glyph for every printable character of Latin-1, Latin Extended-A and the
+// Windows-1252 code page (so every narrow text and every name a player can type has its glyphs);
+// the status panel's two number fonts, which show nothing but decimal numbers, have the digits and
+// the minus sign. None has a glyph for control characters such as CR and LF. The output is the same
+// bytes every run.
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -23,10 +25,13 @@ struct Page {
     PageLook look;
 };
 
+enum class Characters { Text, Numbers };
+
 struct FontSpec {
     const char* face;  // file in the font folder
     int pixelSize;
     FontStyle style;
+    Characters characters;
     const char* table;
     std::vector<Page> pages;
 };
@@ -37,6 +42,7 @@ const std::vector<FontSpec> kFonts = {
     {"DejaVuSans-Bold.ttf",
      22,
      {2, 1, 0.5},
+     Characters::Text,
      "Data/Menu/Fonts/button_font.ufpt",
      {
          {"Data/Menu/Fonts/button_font.dds", {0xFFFFFF, 0xBFD4F2, 0x14203A, 1.0}},
@@ -48,36 +54,41 @@ const std::vector<FontSpec> kFonts = {
     {"DejaVuSerif-Bold.ttf",
      30,
      {2, 2, 0.6},
+     Characters::Text,
      "Data/Menu/Fonts/title_font.ufpt",
      {{"Data/Menu/Fonts/title_font.dds", {0xFFF4B0, 0xE09A18, 0x3A1C00, 1.0}}}},
     // High-score rows, player names and the key-binding page (rows 22 pixels apart).
     {"DejaVuSans-Bold.ttf",
      15,
      {1, 0, 0.0},
+     Characters::Text,
      "Data/Menu/Fonts/highscorefont.ufpt",
      {{"Data/Menu/Fonts/highscorefont.dds", {0xFFFFFF, 0xE4E4E4, 0x101828, 1.0}}}},
     // The flying messages of play: big, warm letters with the pictures' dark outline.
     {"DejaVuSans-Bold.ttf",
      30,
      {2, 2, 0.5},
+     Characters::Text,
      "Data/Game/Interface/Message.ufpt",
      {{"Data/Game/Interface/MessageFont.dds", {0xFFF8C0, 0xFF9A1C, 0x2A1C12, 1.0}}}},
     // The status panel's score.
     {"DejaVuSans-Bold.ttf",
      22,
      {2, 1, 0.5},
+     Characters::Numbers,
      "Data/Game/Interface/score.ufpt",
      {{"Data/Game/Interface/Font_Score.dds", {0xFFF4C0, 0xFFA800, 0x301400, 1.0}}}},
     // The status panel's level number, gems and lives.
     {"DejaVuSans-Bold.ttf",
      18,
      {2, 1, 0.5},
+     Characters::Numbers,
      "Data/Game/Interface/num.ufpt",
      {{"Data/Game/Interface/Font_Num.dds", {0xFFFFFF, 0xC8E4FF, 0x0C1C40, 1.0}}}},
 };
 
 // Printable Latin-1 and Latin Extended-A, then the characters Windows-1252 adds in 0x80-0x9F.
-std::vector<char32_t> FontCharacters() {
+std::vector<char32_t> TextCharacters() {
     std::vector<char32_t> characters;
     for (char32_t c = 0x20; c < 0x7F; ++c) characters.push_back(c);
     for (char32_t c = 0xA0; c < 0x180; ++c) characters.push_back(c);
@@ -87,6 +98,8 @@ std::vector<char32_t> FontCharacters() {
     }
     return characters;
 }
+
+std::vector<char32_t> NumberCharacters() { return {U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'-'}; }
 
 void Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     if (!WriteIfChanged(path, bytes)) throw std::runtime_error("cannot write " + path.string());
@@ -102,12 +115,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path fonts = argv[1];
     const std::filesystem::path game = argv[2];
     try {
-        const std::vector<char32_t> characters = FontCharacters();
+        const std::vector<char32_t> text = TextCharacters(), numbers = NumberCharacters();
         for (const FontSpec& spec : kFonts) {
             GlyphRaster raster((fonts / spec.face).string(), spec.pixelSize);
             std::vector<PageLook> looks;
             for (const Page& page : spec.pages) looks.push_back(page.look);
-            FontPages font = PaintFont(raster, characters, spec.style, looks);
+            FontPages font =
+                PaintFont(raster, spec.characters == Characters::Text ? text : numbers, spec.style, looks);
             Write(game / spec.table, EncodeGlyphTable(font.table));
             for (size_t i = 0; i < spec.pages.size(); ++i) {
                 const std::filesystem::path path = game / spec.pages[i].path;

@@ -165,7 +165,9 @@ TEST_F(FlyingMessagesTest, AFlungLetterFallsUnderTheCapOfSixAndGrowingGravity) {
     while (!letter.dead && step < 100) {
         letter.Update();
         ++step;
-        if (step <= 5) EXPECT_NEAR(letter.y, ys[step - 1], 1e-9) << step;
+        if (step <= 5) {
+            EXPECT_NEAR(letter.y, ys[step - 1], 1e-9) << step;
+        }
         EXPECT_LE(letter.fallVY, 6.0);
     }
     EXPECT_EQ(step, 28);

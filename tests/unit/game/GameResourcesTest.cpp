@@ -12,6 +12,7 @@
 #include "ResourceFolder.h"
 #include "engine/ResourceArchive.h"
 #include "game/GameState.h"
+#include "game/HeroDeath.h"
 #include "game/ResourceSets.h"
 #include "platform/NullVideo.h"
 
@@ -260,7 +261,8 @@ TEST_F(GameResourcesTest, TheFirstFailureEndsTheLoaderAndKeepsWhatLoadedBefore) 
         // Nothing after the failure was read.
         EXPECT_EQ(g_HeroSet.motion.Height, 0);
         EXPECT_EQ(g_HeroSet.DigFrame, 0);
-        EXPECT_EQ(g_HeroDeathFall.vy_fall, 0.0);
+        // (The death pieces' fall values, unread, are the defaults that bring them down.)
+        EXPECT_EQ(g_HeroDeathFall.vy_fall, kHeroDeathFallDefault.vy_fall);
         EXPECT_EQ(g_ItemSet.CollideRect_Width, 0);
         EXPECT_TRUE(g_ItemSet.sheets[item_sheet::Key].tiles.empty());
         EXPECT_TRUE(g_CommonEffectsSet.edgeFoam[0].tiles.empty());

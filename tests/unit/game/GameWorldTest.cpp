@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "ScenarioHarness.h"
@@ -12,15 +14,20 @@
 
 namespace {
 
-// An object that writes what happens to it into a shared log: "<name>:update",
-// "<name>:render<pass>" and the step time of each update.
-struct Recorder : GameObject {
-    Recorder(std::vector<std::string>& log, std::string name, bool diesInUpdate = false)
-        : log(log), name(std::move(name)), diesInUpdate(diesInUpdate) {}
+// An object of a list's own type that writes what happens to it into a shared log:
+// "<name>:update", "<name>:render<pass>" and the step time of each update. One that dies in its
+// update is also faded out, so that lists that wait for the fade let it go too.
+template <typename Base>
+struct Recorder : Base {
+    template <typename... Args>
+    Recorder(std::vector<std::string>& log, std::string name, bool diesInUpdate, Args... args)
+        : Base(args...), log(log), name(std::move(name)), diesInUpdate(diesInUpdate) {}
     void Update() override {
         log.push_back(name + ":update");
         steps.push_back(g_StepTime);
-        if (diesInUpdate) dead = 1;
+        if (!diesInUpdate) return;
+        this->dead = 1;
+        this->alpha = 0.0;
     }
     void Render() override { log.push_back(name + ":render" + std::to_string(g_DrawPass)); }
 
@@ -30,11 +37,27 @@ struct Recorder : GameObject {
     std::vector<double> steps;
 };
 
+// Arguments that make an object of the type somewhere harmless (the top-left cell).
+template <typename T>
+auto PlaceArgs() {
+    if constexpr (std::is_constructible_v<T, double, double, double, int, int, int>)
+        return std::tuple<double, double, double, int, int, int>(0, 0, 0, 0, 0, 0);
+    else if constexpr (std::is_constructible_v<T, double, double, int>)
+        return std::tuple<double, double, int>(0, 0, 0);
+    else if constexpr (std::is_constructible_v<T, int, int>)
+        return std::tuple<int, int>(0, 0);
+    else
+        return std::tuple<>();
+}
+
 class GameWorldTest : public Scenario {
 protected:
-    Recorder* Add(ObjectList& list, const std::string& name, bool diesInUpdate = false) {
-        auto recorder = std::make_unique<Recorder>(log, name, diesInUpdate);
-        Recorder* raw = recorder.get();
+    template <typename T>
+    Recorder<T>* Add(ListOf<T>& list, const std::string& name, bool diesInUpdate = false) {
+        auto recorder = std::apply(
+            [&](auto... args) { return std::make_unique<Recorder<T>>(log, name, diesInUpdate, args...); },
+            PlaceArgs<T>());
+        Recorder<T>* raw = recorder.get();
         list.push_back(std::move(recorder));
         return raw;
     }
@@ -57,12 +80,12 @@ TEST_F(GameWorldTest, AFrameIsCutIntoStepsOfOneTimeUnitAndTheRest) {
     LoadLevel({"S"});
     StartLevel();
     for (const Case& c : cases) {
-        Recorder* gem = Add(g_GameWorld.gems, "gem");
+        auto* gem = Add(g_GameWorld.gems, "gem");
         RunFrames(1, c.frameTime);
         EXPECT_EQ(gem->steps, c.steps) << c.frameTime;
         g_GameWorld.gems.clear();
     }
-    Recorder* gem = Add(g_GameWorld.gems, "gem");
+    auto* gem = Add(g_GameWorld.gems, "gem");
     RunFrames(1, 1.0000001);
     ASSERT_EQ(gem->steps.size(), 2u);
     EXPECT_EQ(gem->steps[0], 1.0);
@@ -73,22 +96,29 @@ TEST_F(GameWorldTest, AStepRunsTheListsInTheirFixedOrderEachObjectUpdatedThenAdv
     LoadLevel({"S"});
     StartLevel();
     GameWorld& world = g_GameWorld;
-    world.heroDeath[1] = std::make_unique<Recorder>(log, "heroDeath");
-    const std::vector<std::pair<ObjectList*, std::string>> lists = {
-        {&world.monsters, "monsters"},   {&world.monsterDeaths, "monsterDeaths"}, {&world.gems, "gems"},
-        {&world.exits, "exits"},         {&world.tportIns, "tportIns"},           {&world.tportOuts, "tportOuts"},
-        {&world.pointers, "pointers"},   {&world.bonuses, "bonuses"},             {&world.items, "items"},
-        {&world.fakeHeroes, "fakeHeroes"}, {&world.traps, "traps"},               {&world.bombs, "bombs"},
-        {&world.hiddenLadders, "hiddenLadders"},
-    };
+    // The teleport step takes the exits before the entrances.
+    const std::vector<std::string> lists = {"monsters", "monsterDeaths", "gems", "exits", "tportOuts", "tportIns",
+                                            "pointers", "bonuses", "items", "fakeHeroes", "traps", "bombs",
+                                            "hiddenLadders"};
     // Added in reverse, so that the order seen is the world's and not the test's.
-    for (auto it = lists.rbegin(); it != lists.rend(); ++it) Add(*it->first, it->second);
+    Add(world.hiddenLadders, "hiddenLadders");
+    Add(world.bombs, "bombs");
+    Add(world.traps, "traps");
+    Add(world.fakeHeroes, "fakeHeroes");
+    Add(world.items, "items");
+    Add(world.bonuses, "bonuses");
+    Add(world.pointers, "pointers");
+    Add(world.tportIns, "tportIns");
+    Add(world.tportOuts, "tportOuts");
+    Add(world.exits, "exits");
+    Add(world.gems, "gems");
+    Add(world.monsterDeaths, "monsterDeaths");
+    Add(world.monsters, "monsters");
 
     RunFrames(1);
 
     std::vector<std::string> expected;
-    for (const std::string& name : {std::string("heroDeath")}) expected.insert(expected.end(), {name + ":update", name + ":render0"});
-    for (const auto& [list, name] : lists) expected.insert(expected.end(), {name + ":update", name + ":render0"});
+    for (const std::string& name : lists) expected.insert(expected.end(), {name + ":update", name + ":render0"});
     EXPECT_EQ(log, expected);
 }
 
@@ -101,8 +131,8 @@ TEST_F(GameWorldTest, DeadObjectsLeaveTheirListAfterTheStepTheRestKeepTheirOrder
     RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"A:update", "A:render0", "B:update", "B:render0", "C:update", "C:render0"}));
     ASSERT_EQ(g_GameWorld.gems.size(), 2u);
-    EXPECT_EQ(static_cast<Recorder&>(*g_GameWorld.gems[0]).name, "A");
-    EXPECT_EQ(static_cast<Recorder&>(*g_GameWorld.gems[1]).name, "C");
+    EXPECT_EQ(static_cast<Recorder<Gem>&>(*g_GameWorld.gems[0]).name, "A");
+    EXPECT_EQ(static_cast<Recorder<Gem>&>(*g_GameWorld.gems[1]).name, "C");
 }
 
 TEST_F(GameWorldTest, TheLayersDrawTheirListsInTheDrawPass) {
@@ -114,9 +144,8 @@ TEST_F(GameWorldTest, TheLayersDrawTheirListsInTheDrawPass) {
     Add(world.exits, "exits");
     Add(world.bombs, "bombs");
     Add(world.hiddenLadders, "hiddenLadders");
-    Add(world.rips, "rips");
     world.Render(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"hiddenLadders:render1", "exits:render1", "monsters:render1", "rips:render1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hiddenLadders:render1", "exits:render1", "monsters:render1"}));
     log.clear();
     world.Render(1);
     EXPECT_EQ(log, (std::vector<std::string>{"gems:render1", "bombs:render1"}));

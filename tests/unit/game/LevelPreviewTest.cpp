@@ -3,6 +3,8 @@
 // folder (a whole set, and a strip too narrow for its tiles).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <map>
 #include <string>

@@ -1,10 +1,12 @@
 #include "ScenarioHarness.h"
 
 #include "data/LevelText.h"
+#include "engine/AppWindow.h"
 #include "engine/Input.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
+#include "game/HeroControls.h"
 #include "game/Level.h"
 #include "game/ResourceSets.h"
 #include "platform/Random.h"
@@ -29,10 +31,22 @@ void ResetGameState() {
     g_CameraTargetX = g_CameraTargetY = 0;
     g_HeroScreenOffsetX = g_HeroScreenOffsetY = 0.0;
     g_TypedKeys.fill('0');
+    g_HeroNotMoved = 1;
+    g_CurrentItem = 0;
+    g_Keys = KeyBindings{Scenario::kKeyLeft, Scenario::kKeyRight, Scenario::kKeyUp, Scenario::kKeyDown,
+                         Scenario::kKeyDigLeft, Scenario::kKeyDigRight, Scenario::kKeyUseItem, 75, 77, 72, 80,
+                         Scenario::kKeyDigLeft, Scenario::kKeyDigRight, Scenario::kKeyUseItem};
+    g_JoyPlusX = g_JoyMinusX = g_JoyPlusY = g_JoyMinusY = 100;
+    g_JoyDigLeft = 0;
+    g_JoyDigRight = 1;
+    g_JoyUseItem = 2;
+    cursor_pos = {};
+    g_MouseState = g_PrevMouseState = {};
+    g_CursorShown = g_MouseSteer = 0;
     g_HeroSet.motion = MotionParams{};
-    g_HeroSet.motion.Height = 36;
+    g_HeroSet.motion.Height = 20;
     g_HeroSet.motion.CollideRect_Width = 20;
-    g_HeroSet.motion.CollideRect_Height = 30;
+    g_HeroSet.motion.CollideRect_Height = 34;
     g_HeroSet.motion.vx_run_ground = 2.0;
     g_HeroSet.motion.vx_run_ice = 3.0;
     g_HeroSet.motion.vy_climbup = 1.5;
@@ -40,6 +54,21 @@ void ResetGameState() {
     g_HeroSet.motion.vy_maxfall = 6.0;
     g_HeroSet.motion.vy_fall = 0.3;
     g_HeroSet.motion.vy_startfall = 1.0;
+    auto describe = [](AnimDesc& anim, int frames, double speed) {
+        anim = AnimDesc{frames, 1, 0.0, 64, 64, speed};
+    };
+    for (AnimDesc& anim : g_HeroSet.anims) describe(anim, Scenario::kHeroAnimFrames, Scenario::kHeroAnimSpeed);
+    for (size_t dig : {hero_sheet::Dig_Ground, hero_sheet::Dig_Ladder, hero_sheet::Dig_HBar})
+        describe(g_HeroSet.anims[dig], Scenario::kDigFrames, Scenario::kDigSpeed);
+    describe(g_HeroSet.anims[hero_sheet::Exit], Scenario::kExitFrames, Scenario::kExitSpeed);
+    describe(g_HeroSet.anims[hero_sheet::Appear], Scenario::kAppearFrames, Scenario::kAppearSpeed);
+    describe(g_HeroSet.anims[hero_sheet::Teleport], Scenario::kTeleportFrames, Scenario::kTeleportSpeed);
+    describe(g_HeroSet.anims[hero_sheet::RIP], Scenario::kRipFrames, Scenario::kRipSpeed);
+    describe(g_TrapSet.anims[trap_sheet::Catch], 3, 0.25);
+    g_HeroSet.DigFrame = Scenario::kDigFrame;
+    g_HeroDeathFall = {10.0, 0.3};
+    g_RIPFall = {8.0, 0.2};
+    g_TPortOutSet.Height = {};
 }
 
 }  // namespace
@@ -48,6 +77,9 @@ void Scenario::SetUp() {
     RendererTest::SetUp();
     platform::SRand(kSeed);
     ResetGameState();
+    input = std::make_shared<platform::InputScript>();
+    platform::SetInputScript(input);
+    ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
     g_Level.fill(0);
     g_LevelBase.fill(0);
     g_LevelMap.fill(0);
@@ -57,6 +89,8 @@ void Scenario::SetUp() {
 void Scenario::TearDown() {
     g_GameWorld.Release();
     g_LevelObject.ReleaseTextures();
+    Input::FreeDirectInput();
+    platform::SetInputScript(nullptr);
     ResetGameState();
     RendererTest::TearDown();
 }
@@ -104,3 +138,16 @@ void Scenario::RunFrames(int frames, double frameTime) {
 void Scenario::Type(const std::string& word) {
     for (char key : word) Input::PushTypedChar(static_cast<unsigned char>(key));
 }
+
+void Scenario::AttachJoystick() {
+    input->joystickAttached = true;
+    g_pJoystick = platform::JoystickDevice::OpenFirst(*g_hWnd);
+    ASSERT_TRUE(g_pJoystick);
+}
+
+void Scenario::RunUntilAppeared() {
+    for (int i = 0; i < 1000 && TheHero().appearing; ++i) RunFrames(1);
+    ASSERT_FALSE(TheHero().appearing);
+}
+
+Hero& Scenario::TheHero() { return *g_GameWorld.hero; }

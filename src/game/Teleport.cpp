@@ -1,0 +1,30 @@
+#include "game/Teleport.h"
+
+#include "game/GameState.h"
+#include "game/ObjectDraw.h"
+
+Teleport::Teleport(const TeleportSet& set, double x, double y, int value) : set(set) {
+    height = g_WorldIndex >= 0 && g_WorldIndex < 3 ? set.Height[static_cast<size_t>(g_WorldIndex)] : 0;
+    posx = x;
+    posy = y - height;
+    kind = value;
+    column = static_cast<int>(posx * 0.025);
+    row = static_cast<int>(posy * 0.025);
+    standAnim = WithRandomFrame(set.anims[teleport_sheet::Stand]);
+    workAnim = set.anims[teleport_sheet::Work];
+}
+
+void Teleport::Update() {
+    if (g_StepTime == 0.0 || !working) return;
+    if (workAnim.Frame == workAnim.NumFrames) {
+        working = false;
+        workAnim.Frame = 0;
+    }
+}
+
+void Teleport::Render() {
+    if (working)
+        DrawObjectAnim(renderer, set.sheets[teleport_sheet::Work], workAnim, posx, posy, false);
+    else
+        DrawObjectAnim(renderer, set.sheets[teleport_sheet::Stand], standAnim, posx, posy, true);
+}

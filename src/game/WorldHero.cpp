@@ -1,0 +1,83 @@
+// The world's hero step: the occupancy maps, the hero's own update, his appear rings and landing
+// dust, his death by monsters, the position the monsters hunt, the hand-over of a dig to the holes
+// and the use of the held item.
+#include <cmath>
+
+#include "game/CommonEffects.h"
+#include "game/GameState.h"
+#include "game/GameWorld.h"
+#include "game/Hero.h"
+#include "game/LevelGrids.h"
+#include "game/Occupancy.h"
+#include "game/ResourceSets.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr double kAppearWaveInterval = 10.0;
+constexpr int kAppearWaveSpread = 50;
+constexpr double kHeroDigSpeed = 1.5;
+constexpr int kHeroHoleOpenTime = 470;
+
+}  // namespace
+
+void GameWorld::UpdateHero() {
+    MarkMonsters(monsters);
+    if (!hero) return;
+    Hero& h = *hero;
+    const double dt = g_StepTime;
+    h.Update();
+    MarkHero(h);
+
+    if (h.appearing) {
+        h.appearWaveTimer -= dt;
+        if (h.appearWaveTimer < 0.0) {
+            h.appearWaveTimer = kAppearWaveInterval;
+            const int x = static_cast<int>(h.posx + platform::Rand() % kAppearWaveSpread - 25);
+            const int y = static_cast<int>(h.posy + platform::Rand() % kAppearWaveSpread - 25);
+            if (effects) effects->AddHeroWave(x, y);
+        }
+    }
+    if (!h.dead) CheckHeroDeath();
+    if (h.landed) {
+        if (effects) effects->AddDust(static_cast<int>(h.posx), static_cast<int>(h.posy_ground));
+        h.landed = 0;
+    }
+
+    h.prevx = h.posx;
+    h.prevy = h.posy;
+    g_HeroX = h.posx;
+    g_HeroY = h.posy;
+    g_HeroCol = static_cast<int>(h.posx * 0.025);
+    g_HeroRow = static_cast<int>((h.posy_ground - 20) * 0.025);
+    g_HeroDead = h.dead != 0;
+    g_HeroExiting = h.exiting;
+    g_DecoyActive = !fakeHeroes.empty();
+    if (g_DecoyActive) {
+        const GameObject& decoy = *fakeHeroes.front();
+        g_HeroX = decoy.posx;
+        g_HeroY = decoy.posy;
+        g_HeroCol = decoy.column;
+        g_HeroRow = decoy.row;
+    }
+
+    const int c = static_cast<int>(h.posx * 0.025);
+    const int r = static_cast<int>((h.posy_ground - 20) * 0.025);
+    if ((h.digLeft || h.digRight) && h.digRequest && h.DigPastFrame(g_HeroSet.DigFrame)) {
+        h.digRequest = false;
+        if (h.digLeft) DigHole(c - 1, r + 1, kHeroDigSpeed, kHeroHoleOpenTime, true);
+        if (h.digRight) DigHole(c + 1, r + 1, kHeroDigSpeed, kHeroHoleOpenTime, true);
+    }
+    if (h.useItemRequest) {
+        // The held decoy (272), trap (269) or bomb (271) is put down here at (c, r), with its
+        // "use_" sound, and g_CurrentItem cleared, once those objects exist.
+        h.useItemRequest = false;
+    }
+
+    g_DrawPass = 0;
+    if (!h.dead || h.alpha != 0.0) h.Render();
+}
+
+void GameWorld::CheckLevelComplete() {
+    if (hero && !hero->dead && hero->exiting && hero->ExitFinished()) g_LevelComplete = 1;
+}
