@@ -152,7 +152,9 @@ TEST_F(ControlButtonsTest, AnArmedRowTakesTheNextBindableKeyAndOtherRowsGiveItUp
         EXPECT_EQ(page.codes[c.row], c.code);
         EXPECT_EQ(page.names[c.row], KeyName(c.code));
         for (auto [row, code] : c.after) EXPECT_EQ(page.codes[row], code) << "row " << row;
-        if (c.after.size() && c.after[0].second == kNoKey) EXPECT_EQ(page.names[c.after[0].first], KeyName(kNoKey));
+        if (!c.after.empty() && c.after[0].second == kNoKey) {
+            EXPECT_EQ(page.names[c.after[0].first], KeyName(kNoKey));
+        }
         EXPECT_EQ(Controls(), kShipped) << "bound on the page only";
         page.Release();
     }
