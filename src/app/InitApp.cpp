@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/EventQueue.h"
 #include "platform/IniFile.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ HRESULT InitApp() {
     SetLoadingStep(1);
     uint32_t t0 = platform::Milliseconds();
     g_Renderer.ResetShakes();
+
+    // 12. The menu, in menu mode only.
+    if (g_GameMode == 0) g_Menu->InitMenu();
 
     // 13. Loading step 8: the loading screen stays up for at least three seconds. The wait handles
     // no messages (they stay queued), but keeps the desktop informed that the program is alive.

@@ -9,6 +9,7 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int WinMain() {
     RunMessageLoop(platform::WindowSystemEvents());
 
     ReleaseGame();
+    g_Menu->Release();
     g_Input.FreeDirectInput();
     g_GraphicsDevice.Cleanup();
     CloseLog();

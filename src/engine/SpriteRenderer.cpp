@@ -8,6 +8,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/TestScreenshot.h"
+#include "platform/TestScript.h"
 
 double g_Brightness = 100.0;
 ShakeChannel g_ShakeChannels[kShakeChannelCount];
@@ -192,6 +193,7 @@ void SpriteRenderer::EndScene() {
 void SpriteRenderer::Present() {
     if (!pd3dDevice) return;
     platform::CaptureTestScreenshot(*pd3dDevice);
+    platform::RunTestScript(*pd3dDevice);
     pd3dDevice->Present();
     std::string notice = pd3dDevice->TakeNotice();
     if (!notice.empty()) LogText(notice);
