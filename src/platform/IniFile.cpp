@@ -29,8 +29,8 @@ struct IniLine {
     enum class Kind { Other, Section, Key };
     Kind kind = Kind::Other;
     size_t begin = 0;  // first byte of the line
-    size_t end = 0;    // end of its text, before the line end
-    size_t next = 0;   // first byte of the next line (end when the file ends without a line end)
+    size_t end = 0;    // end of its text, before the line end (a CR that ends the file included)
+    size_t next = 0;   // first byte of the next line (the file's size for the last line)
     std::string name;  // section or key name, without surrounding blanks
     std::string value; // a key's value, without surrounding blanks
 };
@@ -57,12 +57,10 @@ std::vector<IniLine> ParseLines(const std::string& bytes) {
         IniLine line;
         line.begin = pos;
         size_t lf = bytes.find('\n', pos);
-        if (lf == std::string::npos) {
-            line.end = line.next = bytes.size();
-        } else {
-            line.end = lf > pos && bytes[lf - 1] == '\r' ? lf - 1 : lf;
-            line.next = lf + 1;
-        }
+        line.next = lf == std::string::npos ? bytes.size() : lf + 1;
+        // A CR before the LF, or before the end of a file that lost its last LF, ends the line too.
+        line.end = lf == std::string::npos ? bytes.size() : lf;
+        if (line.end > pos && bytes[line.end - 1] == '\r') --line.end;
         std::string_view text = Trim(std::string_view(bytes).substr(pos, line.end - pos));
         if (!text.empty() && text.front() == '[') {
             line.kind = IniLine::Kind::Section;
@@ -172,6 +170,13 @@ std::string LineEndOf(const std::string& bytes) {
     return lf != std::string::npos && (lf == 0 || bytes[lf - 1] != '\r') ? "\n" : "\r\n";
 }
 
+// What completes the text before `at` to whole lines, so that a line can start there: nothing
+// after a LF or at the start, the LF after a CR that lost it, otherwise the file's line end.
+std::string LineEndBefore(const std::string& bytes, size_t at, const std::string& eol) {
+    if (at == 0 || bytes[at - 1] == '\n') return {};
+    return bytes[at - 1] == '\r' ? "\n" : eol;
+}
+
 // Writes the text to a new file beside `path` and renames it over `path`, so that a reader never
 // sees half a file. `mode` is the old file's mode, or 0 for a new file.
 bool ReplaceFile(const std::string& path, const std::string& text, mode_t mode) {
@@ -254,12 +259,9 @@ bool IniWriteString(const std::string& section, const std::string& key, const st
         bytes.replace(line.begin, line.end - line.begin, line.name + "=" + value);
     } else if (at.section != kNone) {
         const IniLine& after = lines[at.lastKey != kNone ? at.lastKey : at.section];
-        std::string insert = key + "=" + value + eol;
-        if (after.next == after.end) insert = eol + insert;  // that line ends the file without a line end
-        bytes.insert(after.next, insert);
+        bytes.insert(after.next, LineEndBefore(bytes, after.next, eol) + key + "=" + value + eol);
     } else {
-        if (!bytes.empty() && bytes.back() != '\n') bytes += eol;
-        bytes += "[" + section + "]" + eol + key + "=" + value + eol;
+        bytes += LineEndBefore(bytes, bytes.size(), eol) + "[" + section + "]" + eol + key + "=" + value + eol;
     }
 
     bool ok = ReplaceFile(path, bytes, mode);
