@@ -1,12 +1,9 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -177,30 +174,6 @@ std::string LineEndBefore(const std::string& bytes, size_t at, const std::string
     return bytes[at - 1] == '\r' ? "\n" : eol;
 }
 
-// Writes the text to a new file beside `path` and renames it over `path`, so that a reader never
-// sees half a file. `mode` is the old file's mode, or 0 for a new file.
-bool ReplaceFile(const std::string& path, const std::string& text, mode_t mode) {
-    static unsigned counter = 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = mode == 0 || fchmod(fd, mode & 07777) == 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        ok = n >= 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    if (close(fd) != 0) ok = false;
-    if (ok) ok = rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 int IniGetInt(const std::string& section, const std::string& key, int defaultValue, const std::string& file) {
@@ -242,13 +215,11 @@ bool IniWriteString(const std::string& section, const std::string& key, const st
     std::string path = ResolvePath(file);
     if (path.empty()) return false;
     std::string bytes;
-    mode_t mode = 0;
     struct stat st;
     if (stat(path.c_str(), &st) == 0) {
         std::vector<uint8_t> data;
         if (!S_ISREG(st.st_mode) || !ReadFile(path, data)) return false;
         bytes.assign(data.begin(), data.end());
-        mode = st.st_mode;
     }
 
     std::vector<IniLine> lines = ParseLines(bytes);
@@ -264,7 +235,8 @@ bool IniWriteString(const std::string& section, const std::string& key, const st
         bytes += LineEndBefore(bytes, bytes.size(), eol) + "[" + section + "]" + eol + key + "=" + value + eol;
     }
 
-    bool ok = ReplaceFile(path, bytes, mode);
+    // A reader never sees half a file.
+    bool ok = ReplaceFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     Cache().Forget(path);
     return ok;
 }
