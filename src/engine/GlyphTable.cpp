@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Image.h"
+
 namespace {
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -20,11 +22,14 @@ void PutU16(std::vector<uint8_t>& out, unsigned value) {
 
 bool ParseGlyphTable(const uint8_t* bytes, size_t size, GlyphTable& table) {
     if (size < kGlyphTableHeaderSize || ReadU32(bytes) != kGlyphTableMagic) return false;
-    int cellsPerRow = ReadU16(bytes + 10);
-    if (cellsPerRow == 0) return false;
+    const int cellWidth = ReadU16(bytes + 6), cellHeight = ReadU16(bytes + 8), cellsPerRow = ReadU16(bytes + 10);
+    // No page is larger than the largest picture that loads: a row of cells wider than that, or a
+    // cell taller, lies on none.
+    if (cellsPerRow == 0 || cellsPerRow * cellWidth > platform::kMaxImageSide || cellHeight > platform::kMaxImageSide)
+        return false;
     size_t count = std::min<size_t>(ReadU16(bytes + 4), (size - kGlyphTableHeaderSize) / kGlyphRecordSize);
-    table.cellWidth = ReadU16(bytes + 6);
-    table.cellHeight = ReadU16(bytes + 8);
+    table.cellWidth = cellWidth;
+    table.cellHeight = cellHeight;
     table.cellsPerRow = cellsPerRow;
     table.glyphs.clear();
     table.glyphs.reserve(count);
