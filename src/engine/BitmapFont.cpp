@@ -8,7 +8,6 @@
 #include "engine/ResourceArchive.h"
 #include "engine/Timer.h"
 #include "platform/AnsiCodePage.h"
-#include "platform/Files.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ HRESULT BitmapFont::Load(const std::string& pagePath, const std::string& tablePa
 
 void BitmapFont::LoadFontData(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!LoadFromArchive(path, bytes) && !platform::ReadFile(path, bytes)) return;
+    if (!ReadResource(path, bytes)) return;
     GlyphTable table;
     if (!ParseGlyphTable(bytes.data(), bytes.size(), table)) return;
     cellWidth = table.cellWidth;
