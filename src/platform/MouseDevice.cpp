@@ -1,5 +1,7 @@
 #include "platform/MouseDevice.h"
 
+#include <SDL.h>
+
 #include "platform/Graphics.h"
 
 namespace platform {
