@@ -29,7 +29,8 @@ bool ProbeDevice() {
 bool ReadImage(const std::string& path, platform::Image& image) {
     if (!ProbeDevice()) return false;
     std::vector<uint8_t> bytes;
-    return ReadResource(path, bytes) && platform::DecodeImage(bytes.data(), bytes.size(), path, image);
+    return ReadResource(path, bytes) &&
+           platform::DecodeImage(bytes.data(), bytes.size(), path, image, pd3dDevice->MaxTextureSize());
 }
 
 bool InsideImage(const Rect& rect, const platform::Image& image) {
