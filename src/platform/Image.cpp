@@ -28,34 +28,23 @@ bool FitsTextures(int64_t width, int64_t height, int maxTextureSide) {
     return ImageSizeAllowed(width, height) && width <= side && width * height <= side * side;
 }
 
-namespace {
-
-bool MakeImage(Image& image, int64_t width, int64_t height, PixelFormat format, bool filled) {
+bool SizeImage(Image& image, int64_t width, int64_t height, PixelFormat format) {
     if (!ImageSizeAllowed(width, height)) return false;
-    const auto pixels = static_cast<size_t>(width * height);
-    try {
-        if (filled)
-            image.argb.assign(pixels, 0);
-        else
-            image.argb.reserve(pixels);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    image.argb.clear();
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     image.format = format;
     return true;
 }
 
-}  // namespace
-
 bool StartImage(Image& image, int64_t width, int64_t height, PixelFormat format) {
-    return MakeImage(image, width, height, format, true);
-}
-
-bool ReserveImage(Image& image, int64_t width, int64_t height, PixelFormat format) {
-    image.argb.clear();
-    return MakeImage(image, width, height, format, false);
+    if (!SizeImage(image, width, height, format)) return false;
+    try {
+        image.argb.assign(static_cast<size_t>(width * height), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -38,8 +38,8 @@ bool FitsTextures(int64_t width, int64_t height, int maxTextureSide);
 // or the memory cannot be had.
 bool StartImage(Image& image, int64_t width, int64_t height, PixelFormat format);
 
-// The same, but the pixels are only made room for: the decoder appends them in order, and only
-// the memory of what it appended is touched.
-bool ReserveImage(Image& image, int64_t width, int64_t height, PixelFormat format);
+// The same without pixels: the decoder appends them in order, so that memory is taken as the
+// pixels come.
+bool SizeImage(Image& image, int64_t width, int64_t height, PixelFormat format);
 
 }  // namespace platform

@@ -58,9 +58,14 @@ bool ReadScanlines(jpeg_decompress_struct* info, JpegErrors* errors, uint8_t* ro
     while (info->output_scanline < info->output_height) {
         JSAMPROW rows[1] = {row};
         if (jpeg_read_scanlines(info, rows, 1) != 1 || errors->warnings != 0) return false;
-        for (JDIMENSION x = 0; x < width; ++x) {
-            const uint8_t* p = row + x * components;
-            image->argb.push_back(components == 1 ? MakeArgb(255, p[0], p[0], p[0]) : MakeArgb(255, p[0], p[1], p[2]));
+        try {
+            for (JDIMENSION x = 0; x < width; ++x) {
+                const uint8_t* p = row + x * components;
+                image->argb.push_back(components == 1 ? MakeArgb(255, p[0], p[0], p[0])
+                                                      : MakeArgb(255, p[0], p[1], p[2]));
+            }
+        } catch (const std::bad_alloc&) {
+            return false;
         }
     }
     return true;
@@ -70,7 +75,7 @@ bool Decode(jpeg_decompress_struct& info, JpegErrors& errors, const uint8_t* dat
             Image& image) {
     if (!ReadHeader(&info, &errors, data, size, maxTextureSide)) return false;
     const bool grey = info.out_color_space == JCS_GRAYSCALE;
-    if (!ReserveImage(image, info.image_width, info.image_height, grey ? PixelFormat::L8 : PixelFormat::X8R8G8B8))
+    if (!SizeImage(image, info.image_width, info.image_height, grey ? PixelFormat::L8 : PixelFormat::X8R8G8B8))
         return false;
     std::vector<uint8_t> row;
     try {
