@@ -1,6 +1,7 @@
 #include "engine/GlyphTable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Image.h"
 
@@ -25,7 +26,8 @@ bool ParseGlyphTable(const uint8_t* bytes, size_t size, GlyphTable& table) {
     const int cellWidth = ReadU16(bytes + 6), cellHeight = ReadU16(bytes + 8), cellsPerRow = ReadU16(bytes + 10);
     // No page is larger than the largest picture that loads: a row of cells wider than that, or a
     // cell taller, lies on none.
-    if (cellsPerRow == 0 || cellsPerRow * cellWidth > platform::kMaxImageSide || cellHeight > platform::kMaxImageSide)
+    if (cellsPerRow == 0 || int64_t{cellsPerRow} * cellWidth > platform::kMaxImageSide ||
+        cellHeight > platform::kMaxImageSide)
         return false;
     size_t count = std::min<size_t>(ReadU16(bytes + 4), (size - kGlyphTableHeaderSize) / kGlyphRecordSize);
     table.cellWidth = cellWidth;

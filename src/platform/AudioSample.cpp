@@ -77,7 +77,12 @@ AudioSample::AudioSample(Mix_Chunk* chunk, int firstChannel, int channels)
 
 std::unique_ptr<AudioSample> AudioSample::FromMemory(const void* data, size_t size, int maxPlaybacks) {
     if (!AudioSession() || !IsOggData(data, size) || size > INT32_MAX) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+    // Decoded whole, so the reader is closed here at once: the mixer leaves open the reader of data
+    // too short for its loaders when it is asked to close it.
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!source) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (!chunk) return nullptr;
     int channels = std::max(1, maxPlaybacks);
     int first = ReserveChannels(channels);

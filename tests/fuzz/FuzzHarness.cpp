@@ -173,7 +173,15 @@ __attribute__((weak)) void SetUp() {}
 
 }  // namespace fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs named on the command line stay where they were when the working folder changes.
+    static std::vector<std::string> absolute;
+    absolute.reserve(static_cast<size_t>(*argc));
+    for (int i = 1; i < *argc; ++i) {
+        if ((*argv)[i][0] == '-') continue;
+        absolute.push_back(fs::absolute((*argv)[i]).string());
+        (*argv)[i] = absolute.back().data();
+    }
     setenv("QUARRYMOSS_UNATTENDED", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     fuzz::g_Scratch = fuzz::MakeScratch();

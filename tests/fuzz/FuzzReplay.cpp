@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         }
     }
     std::sort(inputs.begin(), inputs.end());
-    LLVMFuzzerInitialize(&argc, &argv);  // enters the scratch folder: the paths above are absolute
+    LLVMFuzzerInitialize(&argc, &argv);  // enters the scratch folder: the paths above are absolute already
 
     for (const fs::path& path : inputs) {
         std::ifstream in(path, std::ios::binary);

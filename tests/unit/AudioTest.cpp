@@ -123,6 +123,7 @@ TEST_F(Audio, OnlyOggDataIsDecoded) {
     } refused[] = {{"WAV", SilentWav(0.5)},
                    {"WAV of 0 channels", Fixture("wav-of-no-channels.wav")},
                    {"too short for a signature", {'O', 'g', 'g'}},
+                   {"a signature and too little for a header", {'O', 'g', 'g', 'S', 'O', 1}},
                    {"garbage", std::vector<uint8_t>(256, 0x5A)},
                    {"damaged Ogg", damaged},
                    {"nothing", {}}};

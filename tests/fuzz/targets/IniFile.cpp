@@ -42,11 +42,11 @@ void CheckBuffer(const fuzz::IniName& name, const std::string& whole, int size) 
     char buffer[300];
     std::memset(buffer, 0x5A, sizeof buffer);
     const int n = platform::IniGetString(name.section, name.key, "", buffer, size, kPath);
-    QM_FUZZ_CHECK(n >= 0 && n <= size - 1 && buffer[n] == 0 && std::strlen(buffer) == static_cast<size_t>(n),
-                  "at most size - 1 characters and a zero, and their count");
+    // A zero byte inside a value is copied as any other character.
+    QM_FUZZ_CHECK(n >= 0 && n <= size - 1 && buffer[n] == 0, "at most size - 1 characters and a zero, and their count");
     QM_FUZZ_CHECK(buffer[size] == 0x5A, "nothing written past the buffer");
-    QM_FUZZ_CHECK(whole.compare(0, n, buffer) == 0 && (static_cast<size_t>(n) == whole.size() || n == size - 1),
-                  "the buffer holds the value, cut to its size");
+    const std::string held(buffer, static_cast<size_t>(n));
+    QM_FUZZ_CHECK(held == whole || (n == size - 1 && whole.starts_with(held)), "the buffer holds the value, cut to its size");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kPath = "data\\config\\unistring.ini";
 constexpr const char16_t* kDefault = u"\x01(none)";
 constexpr char16_t kCanary = 0x5A5A;
-constexpr size_t kMostNames = 48;
+constexpr size_t kMostNames = 16;
 constexpr int kRoom = 300;
 
 // The names of the file's lines, from the low bytes of their units as the reader compares them.
@@ -68,8 +68,11 @@ void fuzz::Run(Input& input) {
     const std::vector<fuzz::IniName> names = Names(bytes);
     for (size_t i = 0; i < names.size(); ++i) CheckLookup(names[i], 1 + static_cast<int>(i * 41 % kRoom));
 
+    // Every lookup reads the whole file: a few key codes an input (which ones turns with its
+    // size, so that the runs see every code), and the code of no key.
     char16_t buffer[kRoom + 4];
-    for (int code = 0; code <= 0x100; ++code) {
+    for (int k = 0; k < 9; ++k) {
+        const int code = k == 8 ? 0x100 : static_cast<int>((bytes.size() * 7 + k * 29) % 0x100);
         const uint16_t key = code == 0x100 ? kNoKey : static_cast<uint16_t>(code);
         std::fill(std::begin(buffer), std::end(buffer), kCanary);
         const int size = 1 + (code * 53 + static_cast<int>(bytes.size())) % kRoom;
@@ -79,7 +82,7 @@ void fuzz::Run(Input& input) {
         std::snprintf(hex, sizeof hex, "%02x ", code);
         CheckName(buffer, size, key == kNoKey || ::Input::ParseKeyCode(parsed, hex));
     }
-    for (uint16_t button : {0, 1, 11, 31, 32, 999, 65534, 65535}) {
+    for (uint16_t button : {uint16_t(bytes.size() % 40), uint16_t(65535)}) {
         std::fill(std::begin(buffer), std::end(buffer), kCanary);
         const int size = 1 + (button + static_cast<int>(bytes.size())) % kRoom;
         ::Input::GetJoyButtonName(button, buffer, size);
