@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
   before="$(ls "$crashes" | wc -l)"
   echo "== $target: $seconds s on $jobs cores"
   "$build/tests/fuzz/qm_fuzz_$target" -fork="$jobs" -max_total_time="$seconds" \
-    -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -close_fd_mask=3 -timeout=30 \
+    -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -close_fd_mask=3 -timeout=30 -rss_limit_mb=1536 \
     -artifact_prefix="$crashes/" "$corpus" "$build/fuzz-seeds/$target" > "$log" 2>&1 || true
   # The last progress line of the fork mode: "#<executions>: cov: ... time: <seconds>s ...".
   last="$(grep -E '^#[0-9]+: cov:' "$log" | tail -1 || true)"

@@ -7,7 +7,8 @@
 // hex text put before it, for targets that read a few values before the file) and form. Without
 // --as the file is taken as it is ("raw"); otherwise it is turned into each form asked for: a
 // picture into dds, tga, tga-rle, bmp, ppm, png or jpeg (its top-left 64 x 64 pixels at most), a level
-// pack into leveltext. The corpus folder is emptied first; no seed at all is an error, for a
+// pack into leveltext, a resource archive into a small one (every entry cut to its first 64
+// bytes). The corpus folder is emptied first; no seed at all is an error, for a
 // target without seeds would replay nothing.
 #include <cstddef>
 #include <cstdio>
@@ -25,6 +26,8 @@
 #include <vector>
 
 #include "data/LevelPack.h"
+#include "engine/ArchiveWriter.h"
+#include "engine/ResourceArchive.h"
 #include "data/LevelText.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
@@ -172,9 +175,38 @@ Bytes Jpeg(const platform::Image& image) {
     return out;
 }
 
+uint32_t Le32(const Bytes& b, size_t at) {
+    return at + 4 > b.size() ? 0 : uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
+                                       uint32_t{b[at + 3]} << 24;
+}
+
+// The archive with the same names, each entry cut to its first 64 bytes.
+Bytes SmallArchive(const Bytes& file) {
+    if (file.size() < kArchiveHeaderSize || Le32(file, 0) != kArchiveMagic) return {};
+    const uint32_t count = Le32(file, 4), key = Le32(file, 8), table = Le32(file, 12);
+    std::vector<ArchiveFile> files;
+    size_t at = kArchiveHeaderSize;
+    for (uint32_t i = 0; i < count && at < file.size(); ++i) {
+        const size_t length = file[at++];
+        if (at + length > file.size()) return {};
+        std::string name(file.begin() + at, file.begin() + at + length);
+        at += length;
+        ScrambleArchiveName(name, key);
+        const size_t entry = table + size_t{i} * kArchiveEntrySize;
+        const uint32_t offset = Le32(file, entry + 4), size = Le32(file, entry + 8), scramble = Le32(file, entry + 12);
+        if (uint64_t{offset} + size > file.size()) return {};
+        Bytes data(file.begin() + offset, file.begin() + offset + std::min<uint32_t>(size, 64));
+        ScrambleArchiveData(data.data(), data.size(), scramble);
+        files.push_back({name, data, scramble});
+    }
+    Bytes out;
+    return BuildArchive(files, key, out) ? out : Bytes{};
+}
+
 // The file in the form asked for; empty when it cannot be had in that form.
 Bytes Convert(const Bytes& file, const fs::path& path, const std::string& form, const fs::path& scratch) {
     if (form == "raw") return file;
+    if (form == "arf-small") return SmallArchive(file);
     if (form == "leveltext") {
         LevelPack pack;
         std::string text, error;
