@@ -26,6 +26,7 @@ bool ProbeDevice() {
     return pd3dDevice && pd3dDevice->CreateTexture(1, 1, ProbeFormat(g_DeviceDepth)) != nullptr;
 }
 
+// The picture of a game file, held to what the device's textures take.
 bool ReadImage(const std::string& path, platform::Image& image) {
     if (!ProbeDevice()) return false;
     std::vector<uint8_t> bytes;

@@ -1,8 +1,9 @@
 // PNG through libpng, from memory. Every colour type and depth is expanded to 8-bit R, G, B, A
 // (palettes, grey and transparency chunks included); no gamma is applied, so the stored values
 // come through. Before the pixels are made room for, the declared size is held to the textures
-// and to what the file's bytes can inflate to. libpng reports errors by a long jump: the functions that set the jump point keep
-// no C++ objects of their own, and the buffers live in the caller's frame.
+// and to what the file's bytes can inflate to. libpng reports errors by a long jump: the functions
+// that set the jump point keep no C++ objects of their own, and the buffers live in the caller's
+// frame.
 #include <png.h>
 
 #include <csetjmp>
@@ -78,8 +79,7 @@ bool ReadRows(png_structp png, png_bytepp rows) {
 
 bool Decode(png_structp png, png_infop info, PngSource& source, int maxTextureSide, Image& image) {
     PngHeader header;
-    if (!ReadHeader(png, info, &source, maxTextureSide, &header) || !ImageSizeAllowed(header.width, header.height))
-        return false;
+    if (!ReadHeader(png, info, &source, maxTextureSide, &header)) return false;
     std::vector<uint8_t> rgba;
     std::vector<png_bytep> rows;
     try {
