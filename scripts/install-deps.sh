@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the data tools and the tests need.
+# Installs the Debian packages the build, the data tools and the tests need, and any further
+# packages named on the command line (scripts/fuzz.sh names its own).
 # Does nothing when every package is already there; runs apt-get update once otherwise.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ packages=(
   xdotool
   librsvg2-dev libcairo2-dev
   xvfb xauth x11-utils
+  "$@"
 )
 
 missing=()

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
+#include <cstdint>
 
 #include "engine/ResourceArchive.h"
 #include "engine/Timer.h"
 #include "platform/AnsiCodePage.h"
-#include "platform/Files.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ HRESULT BitmapFont::Load(const std::string& pagePath, const std::string& tablePa
 
 void BitmapFont::LoadFontData(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!LoadFromArchive(path, bytes) && !platform::ReadFile(path, bytes)) return;
+    if (!ReadResource(path, bytes)) return;
     GlyphTable table;
     if (!ParseGlyphTable(bytes.data(), bytes.size(), table)) return;
     cellWidth = table.cellWidth;
@@ -57,12 +58,12 @@ double BitmapFont::GetTextWidthA(double scale, const char* text) const { return 
 Rect BitmapFont::CellRect(int cell) const {
     // A font without a table has no cells per row; every glyph list is empty then.
     if (cellsPerRow <= 0) return {};
-    Rect rect;
-    rect.left = cell % cellsPerRow * cellWidth;
-    rect.top = cell / cellsPerRow * cellHeight;
-    rect.right = rect.left + cellWidth;
-    rect.bottom = rect.top + cellHeight;
-    return rect;
+    // In 64 bits, whatever the fields hold; a side beyond the int range stands at its end, outside
+    // every page.
+    const auto held = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+    const int64_t left = int64_t{cell % cellsPerRow} * cellWidth;
+    const int64_t top = int64_t{cell / cellsPerRow} * cellHeight;
+    return Rect{held(left), held(top), held(left + cellWidth), held(top + cellHeight)};
 }
 
 void BitmapFont::DrawGlyph(const Glyph& glyph, double x, double y, double scale, bool bilinear, uint32_t colour,

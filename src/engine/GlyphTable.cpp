@@ -1,6 +1,9 @@
 #include "engine/GlyphTable.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "platform/Image.h"
 
 namespace {
 
@@ -20,11 +23,15 @@ void PutU16(std::vector<uint8_t>& out, unsigned value) {
 
 bool ParseGlyphTable(const uint8_t* bytes, size_t size, GlyphTable& table) {
     if (size < kGlyphTableHeaderSize || ReadU32(bytes) != kGlyphTableMagic) return false;
-    int cellsPerRow = ReadU16(bytes + 10);
-    if (cellsPerRow == 0) return false;
+    const int cellWidth = ReadU16(bytes + 6), cellHeight = ReadU16(bytes + 8), cellsPerRow = ReadU16(bytes + 10);
+    // No page is larger than the largest picture that loads: a row of cells wider than that, or a
+    // cell taller, lies on none.
+    if (cellsPerRow == 0 || int64_t{cellsPerRow} * cellWidth > platform::kMaxImageSide ||
+        cellHeight > platform::kMaxImageSide)
+        return false;
     size_t count = std::min<size_t>(ReadU16(bytes + 4), (size - kGlyphTableHeaderSize) / kGlyphRecordSize);
-    table.cellWidth = ReadU16(bytes + 6);
-    table.cellHeight = ReadU16(bytes + 8);
+    table.cellWidth = cellWidth;
+    table.cellHeight = cellHeight;
     table.cellsPerRow = cellsPerRow;
     table.glyphs.clear();
     table.glyphs.reserve(count);

@@ -29,7 +29,8 @@ struct GlyphTable {
 
 // Reads a table from its bytes. A table that ends before its G records gives the records that are
 // whole. False, with `table` untouched, when the bytes are shorter than the header, the magic is
-// wrong or the page has 0 cells per row (no cell could be placed on it).
+// wrong, or its cells can lie on no page: 0 cells per row, or a row of cells wider or a cell
+// taller than the largest picture that loads (platform::kMaxImageSide).
 bool ParseGlyphTable(const uint8_t* bytes, size_t size, GlyphTable& table);
 
 // The file bytes of a table (its glyph count is the number of records, at most 65535).

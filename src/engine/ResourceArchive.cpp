@@ -128,6 +128,10 @@ bool LoadFromArchive(const std::string& name, std::vector<uint8_t>& bytes) {
     return false;
 }
 
+bool ReadResource(const std::string& path, std::vector<uint8_t>& bytes) {
+    return LoadFromArchive(path, bytes) || platform::ReadFile(path, bytes);
+}
+
 bool ArchiveHoldsName(const std::string& name) {
     for (const Archive& archive : g_Archives) {
         for (const std::string& held : archive.names) {

@@ -56,6 +56,11 @@ bool EqualNoCase(const std::string& a, const std::string& b);
 // when neither archive gives the name.
 bool LoadFromArchive(const std::string& name, std::vector<uint8_t>& bytes);
 
+// The bytes of a game file: the archive entry of that name (see LoadFromArchive), else the file on
+// the disk. False, with `bytes` empty, when neither gives it. Every reader of the game's files
+// that may lie in the archives reads through this.
+bool ReadResource(const std::string& path, std::vector<uint8_t>& bytes);
+
 // True when either loaded name table holds exactly this name (case included). Tables not loaded
 // yet hold nothing. The menu's file test asks this before the disk.
 bool ArchiveHoldsName(const std::string& name);

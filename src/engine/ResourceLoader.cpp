@@ -26,12 +26,12 @@ bool ProbeDevice() {
     return pd3dDevice && pd3dDevice->CreateTexture(1, 1, ProbeFormat(g_DeviceDepth)) != nullptr;
 }
 
-// The archive entry of that name, else the file on the disk.
+// The picture of a game file, held to what the device's textures take.
 bool ReadImage(const std::string& path, platform::Image& image) {
     if (!ProbeDevice()) return false;
     std::vector<uint8_t> bytes;
-    if (LoadFromArchive(path, bytes)) return platform::DecodeImage(bytes.data(), bytes.size(), path, image);
-    return platform::LoadImageFile(path, image);
+    return ReadResource(path, bytes) &&
+           platform::DecodeImage(bytes.data(), bytes.size(), path, image, pd3dDevice->MaxTextureSize());
 }
 
 // The part of the rectangle that lies on the picture; empty when they do not meet.

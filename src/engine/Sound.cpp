@@ -47,15 +47,14 @@ namespace {
 // looked for on the disk.
 std::unique_ptr<platform::MusicStream> OpenMusic(const std::string& path) {
     std::vector<uint8_t> image;
-    if (LoadFromArchive(path, image)) return platform::MusicStream::FromMemory(std::move(image));
-    return platform::MusicStream::FromFile(path);
+    if (!ReadResource(path, image)) return nullptr;
+    return platform::MusicStream::FromMemory(std::move(image));
 }
 
 std::unique_ptr<platform::AudioSample> OpenSample(const std::string& path, int maxPlaybacks) {
     std::vector<uint8_t> image;
-    if (LoadFromArchive(path, image))
-        return platform::AudioSample::FromMemory(image.data(), image.size(), maxPlaybacks);
-    return platform::AudioSample::FromFile(path, maxPlaybacks);
+    if (!ReadResource(path, image)) return nullptr;
+    return platform::AudioSample::FromMemory(image.data(), image.size(), maxPlaybacks);
 }
 
 void ForgetEndedPlaybacks() {

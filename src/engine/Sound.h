@@ -1,7 +1,8 @@
 // Sound effects and music. A Sound is either an effect (a sample that may sound on several
 // playbacks at once) or the music (the one stream of the process, shared by every music Sound).
-// Sound data comes from the resource archives first, then from the disk. Without a sound output
-// every Sound stays unloaded and every call does nothing: the game runs silent.
+// Sound data (Ogg Vorbis) comes from the resource archives first, then from the disk; data of any
+// other kind stays unloaded as a missing file does. Without a sound output every Sound stays
+// unloaded and every call does nothing: the game runs silent.
 #pragma once
 
 #include <array>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResourceLoader.h"
 #include "platform/AudioSample.h"
 #include "platform/MusicStream.h"
 
@@ -18,7 +18,7 @@
 extern int g_MusicVolume;
 extern int g_SoundVolume;
 
-class Sound : public ResourceLoader {
+class Sound {
 public:
     // Opens the sound output on first use, then loads the effect (with 1..10 simultaneous
     // playbacks) or the music, which takes the place of the current music stream.

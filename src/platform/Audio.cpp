@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -45,5 +47,9 @@ void ShutdownAudio() {
 }
 
 uint32_t AudioSession() { return g_Session; }
+
+bool IsOggData(const void* data, size_t size) {
+    return data && size >= 4 && std::memcmp(data, "OggS", 4) == 0;
+}
 
 }  // namespace platform

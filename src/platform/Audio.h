@@ -3,6 +3,7 @@
 // ShutdownAudio before the program's static objects go; sounds made before that stay harmless.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -17,5 +18,9 @@ void ShutdownAudio();
 // Which opening of the output is current: 0 while closed, a new number at every opening. A sound
 // keeps the number it was made under and does nothing under any other.
 uint32_t AudioSession();
+
+// True when the data starts with the Ogg signature "OggS". The game's sounds and music are all
+// Ogg Vorbis; samples and streams refuse any other data as data that cannot be decoded.
+bool IsOggData(const void* data, size_t size);
 
 }  // namespace platform

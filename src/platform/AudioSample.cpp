@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Audio.h"
-#include "platform/Files.h"
 
 namespace platform {
 
@@ -77,8 +76,13 @@ AudioSample::AudioSample(Mix_Chunk* chunk, int firstChannel, int channels)
     : chunk_(chunk), firstChannel_(firstChannel), channels_(channels), session_(AudioSession()) {}
 
 std::unique_ptr<AudioSample> AudioSample::FromMemory(const void* data, size_t size, int maxPlaybacks) {
-    if (!AudioSession() || !data || size == 0 || size > INT32_MAX) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+    if (!AudioSession() || !IsOggData(data, size) || size > INT32_MAX) return nullptr;
+    // Decoded whole, so the reader is closed here at once: the mixer leaves open the reader of data
+    // too short for its loaders when it is asked to close it.
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!source) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (!chunk) return nullptr;
     int channels = std::max(1, maxPlaybacks);
     int first = ReserveChannels(channels);
@@ -87,12 +91,6 @@ std::unique_ptr<AudioSample> AudioSample::FromMemory(const void* data, size_t si
         return nullptr;
     }
     return std::unique_ptr<AudioSample>(new AudioSample(chunk, first, channels));
-}
-
-std::unique_ptr<AudioSample> AudioSample::FromFile(const std::string& path, int maxPlaybacks) {
-    std::vector<uint8_t> data;
-    if (!AudioSession() || !ReadFile(path, data)) return nullptr;
-    return FromMemory(data.data(), data.size(), maxPlaybacks);
 }
 
 AudioSample::~AudioSample() {

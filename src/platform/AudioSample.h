@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 struct Mix_Chunk;
 
@@ -17,10 +16,9 @@ using PlaybackId = uint64_t;  // 0: none
 
 class AudioSample {
 public:
-    // The format is told by the data, not by a file name. Null when the output is not open, the
-    // data cannot be decoded or the file cannot be read. maxPlaybacks below 1 counts as 1.
+    // Decodes Ogg Vorbis data whole (see IsOggData). Null when the output is not open or the
+    // data is not Ogg or cannot be decoded. maxPlaybacks below 1 counts as 1.
     static std::unique_ptr<AudioSample> FromMemory(const void* data, size_t size, int maxPlaybacks);
-    static std::unique_ptr<AudioSample> FromFile(const std::string& path, int maxPlaybacks);
 
     AudioSample(const AudioSample&) = delete;
     AudioSample& operator=(const AudioSample&) = delete;

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -151,10 +153,20 @@ bool IsWritableFile(const std::string& path) {
 
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& data) {
     std::string target = ResolvePath(path);
-    std::string temporary = target + ".tmp";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (target.empty()) return false;
+    struct stat old;
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    // A name of its own, so that two programs saving the same file never write into one file.
+    static std::atomic<unsigned> counter{0};
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, data) && fsync(fd) == 0;
+    bool ok = (!replacing || fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, data) && fsync(fd) == 0;
     if (close(fd) != 0) ok = false;
     if (ok) ok = rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {

@@ -27,9 +27,9 @@ bool IsWritableFile(const std::string& path);
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
 
 // Writes the whole file anew without ever leaving a damaged one: the bytes go to a temporary file
-// beside it ("<name>.tmp"), reach the disk, and then take the old file's place in one step. When
-// any step fails the old file stays as it was, the temporary file is removed, and the answer is
-// false.
+// of its own beside it ("<name>.<process>.<number>.tmp"), reach the disk, and then take the old
+// file's place in one step, with the old file's permissions. When any step fails the old file
+// stays as it was, the temporary file is removed, and the answer is false.
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& data);
 
 // Creates one folder. False when it was not made (an existing folder included).

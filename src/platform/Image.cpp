@@ -23,16 +23,27 @@ bool ImageSizeAllowed(int64_t width, int64_t height) {
            width * height <= kMaxImagePixels;
 }
 
-bool StartImage(Image& image, int64_t width, int64_t height, PixelFormat format) {
+bool FitsTextures(int64_t width, int64_t height, int maxTextureSide) {
+    const int64_t side = maxTextureSide > 0 ? maxTextureSide : kDefaultMaxTextureSide;
+    return ImageSizeAllowed(width, height) && width <= side && width * height <= side * side;
+}
+
+bool SizeImage(Image& image, int64_t width, int64_t height, PixelFormat format) {
     if (!ImageSizeAllowed(width, height)) return false;
+    image.argb.clear();
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.format = format;
+    return true;
+}
+
+bool StartImage(Image& image, int64_t width, int64_t height, PixelFormat format) {
+    if (!SizeImage(image, width, height, format)) return false;
     try {
         image.argb.assign(static_cast<size_t>(width * height), 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.format = format;
     return true;
 }
 
@@ -53,7 +64,7 @@ bool NamesTga(const std::string& name) {
 
 }  // namespace
 
-bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, Image& out) {
+bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, Image& out, int maxTextureSide) {
     if (data == nullptr) return false;
     Image image;
     bool ok;
@@ -62,9 +73,9 @@ bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, 
     } else if (StartsWith(data, size, "BM", 2)) {
         ok = DecodeBmp(data, size, image);
     } else if (StartsWith(data, size, "\x89PNG\r\n\x1a\n", 8)) {
-        ok = DecodePng(data, size, image);
+        ok = DecodePng(data, size, maxTextureSide, image);
     } else if (StartsWith(data, size, "\xFF\xD8\xFF", 3)) {
-        ok = DecodeJpeg(data, size, image);
+        ok = DecodeJpeg(data, size, maxTextureSide, image);
     } else if (StartsWith(data, size, "P6", 2)) {
         ok = DecodePpm(data, size, image);
     } else {

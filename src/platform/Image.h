@@ -17,6 +17,9 @@ namespace platform {
 constexpr int kMaxImageSide = 16384;
 constexpr int64_t kMaxImagePixels = int64_t{kMaxImageSide} * kMaxImageSide / 4;
 
+// The largest texture side taken when no device tells its own.
+constexpr int kDefaultMaxTextureSide = 8192;
+
 struct Image {
     int width = 0;
     int height = 0;
@@ -29,7 +32,12 @@ struct Image {
 // Decodes an image held in memory. The content decides the format ("DDS ", "BM", the PNG
 // signature, FF D8 FF, "P6"); data with none of these is read as TGA when the name ends in
 // ".tga" (any case). On failure `out` is left as it was.
-bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, Image& out);
+//
+// PNG and JPEG pictures declare sizes that their compressed data cannot be checked against, so
+// before anything is allocated they are held to what textures of `maxTextureSide` can take: no
+// wider than one, and no more pixels than one holds (a sheet cut into tiles may be taller).
+bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, Image& out,
+                 int maxTextureSide = kDefaultMaxTextureSide);
 
 // Reads the file (a game path: backslashes and any case) and decodes it.
 bool LoadImageFile(const std::string& path, Image& out);

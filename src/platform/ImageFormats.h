@@ -13,8 +13,8 @@ bool DecodeDds(const uint8_t* data, size_t size, Image& out);
 bool DecodeTga(const uint8_t* data, size_t size, Image& out);
 bool DecodeBmp(const uint8_t* data, size_t size, Image& out);
 bool DecodePpm(const uint8_t* data, size_t size, Image& out);
-bool DecodePng(const uint8_t* data, size_t size, Image& out);
-bool DecodeJpeg(const uint8_t* data, size_t size, Image& out);
+bool DecodePng(const uint8_t* data, size_t size, int maxTextureSide, Image& out);
+bool DecodeJpeg(const uint8_t* data, size_t size, int maxTextureSide, Image& out);
 
 inline uint16_t ReadLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 inline uint32_t ReadLe32(const uint8_t* p) {
@@ -30,8 +30,16 @@ uint32_t WidenChannel(uint32_t value, int bits);
 // True when the sides lie in 1..kMaxImageSide and the pixel count within kMaxImagePixels.
 bool ImageSizeAllowed(int64_t width, int64_t height);
 
+// True when the size is allowed, no wider than the texture side and of no more pixels than such
+// a square texture holds (a side of 0 or less counts as kDefaultMaxTextureSide).
+bool FitsTextures(int64_t width, int64_t height, int maxTextureSide);
+
 // Sets the size and format and allocates the pixels (all 0); false when the size is not allowed
 // or the memory cannot be had.
 bool StartImage(Image& image, int64_t width, int64_t height, PixelFormat format);
+
+// The same without pixels: the decoder appends them in order, so that memory is taken as the
+// pixels come.
+bool SizeImage(Image& image, int64_t width, int64_t height, PixelFormat format);
 
 }  // namespace platform

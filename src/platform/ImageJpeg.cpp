@@ -1,7 +1,8 @@
 // JPEG through libjpeg, from memory: colour images come out as R, G, B (opaque), grey ones as
-// grey; CMYK is refused. The library's fatal errors long-jump back here instead of ending the
-// program, and a warning about damaged data also fails the decode. The functions that set the
-// jump point keep no C++ objects of their own.
+// grey; CMYK is refused. The declared size is held to the textures before anything is made room
+// for, and the pixels are stored as their rows are decoded. The library's fatal errors long-jump
+// back here instead of ending the program, and the first warning about damaged data ends the
+// decode as a failure. The functions that set the jump point keep no C++ objects of their own.
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -35,10 +36,12 @@ bool Create(jpeg_decompress_struct* info, JpegErrors* errors) {
     return true;
 }
 
-bool ReadHeader(jpeg_decompress_struct* info, JpegErrors* errors, const uint8_t* data, size_t size) {
+bool ReadHeader(jpeg_decompress_struct* info, JpegErrors* errors, const uint8_t* data, size_t size,
+                int maxTextureSide) {
     if (setjmp(errors->jump)) return false;
     jpeg_mem_src(info, data, static_cast<unsigned long>(size));
     jpeg_read_header(info, TRUE);
+    if (!FitsTextures(info->image_width, info->image_height, maxTextureSide)) return false;
     if (info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK) return false;
     info->out_color_space = info->num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     return errors->warnings == 0;
@@ -52,22 +55,27 @@ bool ReadScanlines(jpeg_decompress_struct* info, JpegErrors* errors, uint8_t* ro
     if (width != static_cast<JDIMENSION>(image->width) || info->output_height != static_cast<JDIMENSION>(image->height) ||
         components != (info->out_color_space == JCS_GRAYSCALE ? 1 : 3))
         return false;
-    uint32_t* argb = image->argb.data();
     while (info->output_scanline < info->output_height) {
         JSAMPROW rows[1] = {row};
-        if (jpeg_read_scanlines(info, rows, 1) != 1) return false;
-        for (JDIMENSION x = 0; x < width; ++x) {
-            const uint8_t* p = row + x * components;
-            *argb++ = components == 1 ? MakeArgb(255, p[0], p[0], p[0]) : MakeArgb(255, p[0], p[1], p[2]);
+        if (jpeg_read_scanlines(info, rows, 1) != 1 || errors->warnings != 0) return false;
+        try {
+            for (JDIMENSION x = 0; x < width; ++x) {
+                const uint8_t* p = row + x * components;
+                image->argb.push_back(components == 1 ? MakeArgb(255, p[0], p[0], p[0])
+                                                      : MakeArgb(255, p[0], p[1], p[2]));
+            }
+        } catch (const std::bad_alloc&) {
+            return false;
         }
     }
-    return errors->warnings == 0;
+    return true;
 }
 
-bool Decode(jpeg_decompress_struct& info, JpegErrors& errors, const uint8_t* data, size_t size, Image& image) {
-    if (!ReadHeader(&info, &errors, data, size)) return false;
+bool Decode(jpeg_decompress_struct& info, JpegErrors& errors, const uint8_t* data, size_t size, int maxTextureSide,
+            Image& image) {
+    if (!ReadHeader(&info, &errors, data, size, maxTextureSide)) return false;
     const bool grey = info.out_color_space == JCS_GRAYSCALE;
-    if (!StartImage(image, info.image_width, info.image_height, grey ? PixelFormat::L8 : PixelFormat::X8R8G8B8))
+    if (!SizeImage(image, info.image_width, info.image_height, grey ? PixelFormat::L8 : PixelFormat::X8R8G8B8))
         return false;
     std::vector<uint8_t> row;
     try {
@@ -80,7 +88,7 @@ bool Decode(jpeg_decompress_struct& info, JpegErrors& errors, const uint8_t* dat
 
 }  // namespace
 
-bool DecodeJpeg(const uint8_t* data, size_t size, Image& out) {
+bool DecodeJpeg(const uint8_t* data, size_t size, int maxTextureSide, Image& out) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -90,7 +98,7 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Image& out) {
     errors.warnings = 0;
     if (!Create(&info, &errors)) return false;
     Image image;
-    const bool ok = Decode(info, errors, data, size, image);
+    const bool ok = Decode(info, errors, data, size, maxTextureSide, image);
     jpeg_destroy_decompress(&info);
     if (ok) out = std::move(image);
     return ok;

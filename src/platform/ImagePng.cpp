@@ -1,7 +1,9 @@
 // PNG through libpng, from memory. Every colour type and depth is expanded to 8-bit R, G, B, A
 // (palettes, grey and transparency chunks included); no gamma is applied, so the stored values
-// come through. libpng reports errors by a long jump: the functions that set the jump point keep
-// no C++ objects of their own, and the buffers live in the caller's frame.
+// come through. Before the pixels are made room for, the declared size is held to the textures
+// and to what the file's bytes can inflate to. libpng reports errors by a long jump: the functions
+// that set the jump point keep no C++ objects of their own, and the buffers live in the caller's
+// frame.
 #include <png.h>
 
 #include <csetjmp>
@@ -19,6 +21,9 @@ struct PngSource {
     size_t size;
     size_t position;
 };
+
+// Deflate makes at most 1032 bytes of every byte it reads.
+constexpr uint64_t kMaxInflation = 1032;
 
 struct PngHeader {
     uint32_t width = 0;
@@ -43,11 +48,15 @@ PixelFormat StoredFormat(int colourType, bool transparency) {
     return PixelFormat::R8G8B8;
 }
 
-bool ReadHeader(png_structp png, png_infop info, PngSource* source, PngHeader* header) {
+bool ReadHeader(png_structp png, png_infop info, PngSource* source, int maxTextureSide, PngHeader* header) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, source, ReadFromSource);
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
     png_read_info(png, info);
+    const uint32_t width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    const uint64_t storedBytes =
+        uint64_t{width} * height * png_get_bit_depth(png, info) * png_get_channels(png, info) / 8;
+    if (!FitsTextures(width, height, maxTextureSide) || storedBytes / kMaxInflation > source->size) return false;
     const int colourType = png_get_color_type(png, info);
     const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     png_set_expand(png);
@@ -68,9 +77,9 @@ bool ReadRows(png_structp png, png_bytepp rows) {
     return true;
 }
 
-bool Decode(png_structp png, png_infop info, PngSource& source, Image& image) {
+bool Decode(png_structp png, png_infop info, PngSource& source, int maxTextureSide, Image& image) {
     PngHeader header;
-    if (!ReadHeader(png, info, &source, &header) || !ImageSizeAllowed(header.width, header.height)) return false;
+    if (!ReadHeader(png, info, &source, maxTextureSide, &header)) return false;
     std::vector<uint8_t> rgba;
     std::vector<png_bytep> rows;
     try {
@@ -91,13 +100,13 @@ bool Decode(png_structp png, png_infop info, PngSource& source, Image& image) {
 
 }  // namespace
 
-bool DecodePng(const uint8_t* data, size_t size, Image& out) {
+bool DecodePng(const uint8_t* data, size_t size, int maxTextureSide, Image& out) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     PngSource source{data, size, 0};
     Image image;
-    const bool ok = info != nullptr && Decode(png, info, source, image);
+    const bool ok = info != nullptr && Decode(png, info, source, maxTextureSide, image);
     png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
     if (ok) out = std::move(image);
     return ok;

@@ -1,12 +1,9 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,8 +26,8 @@ struct IniLine {
     enum class Kind { Other, Section, Key };
     Kind kind = Kind::Other;
     size_t begin = 0;  // first byte of the line
-    size_t end = 0;    // end of its text, before the line end
-    size_t next = 0;   // first byte of the next line (end when the file ends without a line end)
+    size_t end = 0;    // end of its text, before the line end (a CR that ends the file included)
+    size_t next = 0;   // first byte of the next line (the file's size for the last line)
     std::string name;  // section or key name, without surrounding blanks
     std::string value; // a key's value, without surrounding blanks
 };
@@ -57,12 +54,10 @@ std::vector<IniLine> ParseLines(const std::string& bytes) {
         IniLine line;
         line.begin = pos;
         size_t lf = bytes.find('\n', pos);
-        if (lf == std::string::npos) {
-            line.end = line.next = bytes.size();
-        } else {
-            line.end = lf > pos && bytes[lf - 1] == '\r' ? lf - 1 : lf;
-            line.next = lf + 1;
-        }
+        line.next = lf == std::string::npos ? bytes.size() : lf + 1;
+        // A CR before the LF, or before the end of a file that lost its last LF, ends the line too.
+        line.end = lf == std::string::npos ? bytes.size() : lf;
+        if (line.end > pos && bytes[line.end - 1] == '\r') --line.end;
         std::string_view text = Trim(std::string_view(bytes).substr(pos, line.end - pos));
         if (!text.empty() && text.front() == '[') {
             line.kind = IniLine::Kind::Section;
@@ -172,28 +167,11 @@ std::string LineEndOf(const std::string& bytes) {
     return lf != std::string::npos && (lf == 0 || bytes[lf - 1] != '\r') ? "\n" : "\r\n";
 }
 
-// Writes the text to a new file beside `path` and renames it over `path`, so that a reader never
-// sees half a file. `mode` is the old file's mode, or 0 for a new file.
-bool ReplaceFile(const std::string& path, const std::string& text, mode_t mode) {
-    static unsigned counter = 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + "." + std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = mode == 0 || fchmod(fd, mode & 07777) == 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        ok = n >= 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    if (close(fd) != 0) ok = false;
-    if (ok) ok = rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
+// What completes the text before `at` to whole lines, so that a line can start there: nothing
+// after a LF or at the start, the LF after a CR that lost it, otherwise the file's line end.
+std::string LineEndBefore(const std::string& bytes, size_t at, const std::string& eol) {
+    if (at == 0 || bytes[at - 1] == '\n') return {};
+    return bytes[at - 1] == '\r' ? "\n" : eol;
 }
 
 }  // namespace
@@ -237,13 +215,11 @@ bool IniWriteString(const std::string& section, const std::string& key, const st
     std::string path = ResolvePath(file);
     if (path.empty()) return false;
     std::string bytes;
-    mode_t mode = 0;
     struct stat st;
     if (stat(path.c_str(), &st) == 0) {
         std::vector<uint8_t> data;
         if (!S_ISREG(st.st_mode) || !ReadFile(path, data)) return false;
         bytes.assign(data.begin(), data.end());
-        mode = st.st_mode;
     }
 
     std::vector<IniLine> lines = ParseLines(bytes);
@@ -254,15 +230,13 @@ bool IniWriteString(const std::string& section, const std::string& key, const st
         bytes.replace(line.begin, line.end - line.begin, line.name + "=" + value);
     } else if (at.section != kNone) {
         const IniLine& after = lines[at.lastKey != kNone ? at.lastKey : at.section];
-        std::string insert = key + "=" + value + eol;
-        if (after.next == after.end) insert = eol + insert;  // that line ends the file without a line end
-        bytes.insert(after.next, insert);
+        bytes.insert(after.next, LineEndBefore(bytes, after.next, eol) + key + "=" + value + eol);
     } else {
-        if (!bytes.empty() && bytes.back() != '\n') bytes += eol;
-        bytes += "[" + section + "]" + eol + key + "=" + value + eol;
+        bytes += LineEndBefore(bytes, bytes.size(), eol) + "[" + section + "]" + eol + key + "=" + value + eol;
     }
 
-    bool ok = ReplaceFile(path, bytes, mode);
+    // A reader never sees half a file.
+    bool ok = ReplaceFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     Cache().Forget(path);
     return ok;
 }

@@ -1,5 +1,7 @@
 #include "platform/InputDevice.h"
 
+#include <SDL.h>
+
 #include "platform/Graphics.h"
 
 namespace platform {
@@ -34,7 +36,7 @@ bool InputDevice::CheckAcquired() {
     return acquired_;
 }
 
-int SDLCALL InputDevice::WatchEvent(void* device, SDL_Event* event) {
+int InputDevice::WatchEvent(void* device, SDL_Event* event) {
     auto* self = static_cast<InputDevice*>(device);
     switch (event->type) {
         case SDL_WINDOWEVENT:

@@ -4,9 +4,10 @@
 // acquired again.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
+
+// SDL's event, as SDL declares it; only the devices' own files see its fields.
+typedef union SDL_Event SDL_Event;
 
 namespace platform {
 
@@ -38,7 +39,8 @@ protected:
     virtual void OnInputEvent(const SDL_Event&) {}
 
 private:
-    static int SDLCALL WatchEvent(void* device, SDL_Event* event);
+    // The event watch SDL calls with every event it queues.
+    static int WatchEvent(void* device, SDL_Event* event);
 
     const Window& window_;
     uint32_t sdlSystems_;

@@ -1,5 +1,7 @@
 #include "platform/JoystickDevice.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/InputScript.h"

@@ -2,13 +2,14 @@
 // (0 at rest) and 32 buttons. The joysticks are looked at once, when the device is opened.
 #pragma once
 
-#include <SDL.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "platform/InputDevice.h"
+
+// SDL's joystick, as SDL declares it.
+typedef struct _SDL_Joystick SDL_Joystick;
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/KeyboardDevice.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/InputScript.h"

@@ -1,5 +1,7 @@
 #include "platform/MouseDevice.h"
 
+#include <SDL.h>
+
 #include "platform/Graphics.h"
 #include "platform/InputScript.h"
 

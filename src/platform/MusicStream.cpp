@@ -1,9 +1,10 @@
 #include "platform/MusicStream.h"
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 
 #include "platform/Audio.h"
-#include "platform/Files.h"
 
 namespace platform {
 
@@ -17,19 +18,10 @@ const MusicStream* g_CurrentStream = nullptr;
 MusicStream::MusicStream(std::vector<uint8_t> image) : image_(std::move(image)), session_(AudioSession()) {}
 
 std::unique_ptr<MusicStream> MusicStream::FromMemory(std::vector<uint8_t> image) {
-    if (!AudioSession() || image.empty() || image.size() > INT32_MAX) return nullptr;
+    if (!AudioSession() || !IsOggData(image.data(), image.size()) || image.size() > INT32_MAX) return nullptr;
     std::unique_ptr<MusicStream> stream(new MusicStream(std::move(image)));
     SDL_RWops* source = SDL_RWFromConstMem(stream->image_.data(), static_cast<int>(stream->image_.size()));
     stream->music_ = Mix_LoadMUS_RW(source, 1);
-    if (!stream->music_) return nullptr;
-    return stream;
-}
-
-std::unique_ptr<MusicStream> MusicStream::FromFile(const std::string& path) {
-    if (!AudioSession()) return nullptr;
-    std::unique_ptr<MusicStream> stream(new MusicStream({}));
-    // Through a reader rather than by name, so that the data and not the name tells the format.
-    if (SDL_RWops* source = SDL_RWFromFile(ResolvePath(path).c_str(), "rb")) stream->music_ = Mix_LoadMUS_RW(source, 1);
     if (!stream->music_) return nullptr;
     return stream;
 }

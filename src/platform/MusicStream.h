@@ -2,21 +2,20 @@
 // playing a stream takes the music over from any other.
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
+
+// The mixer's music object, as the mixer declares it.
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
 class MusicStream {
 public:
-    // The format is told by the data. The stream keeps the image and plays from it. Null when
-    // the output is not open or the data cannot be decoded.
+    // Ogg Vorbis data (see IsOggData), which the stream keeps and plays from. Null when the
+    // output is not open or the data is not Ogg or cannot be decoded.
     static std::unique_ptr<MusicStream> FromMemory(std::vector<uint8_t> image);
-    static std::unique_ptr<MusicStream> FromFile(const std::string& path);
 
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;

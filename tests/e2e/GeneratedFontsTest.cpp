@@ -18,7 +18,6 @@
 #include "engine/GlyphTable.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/ResourceArchive.h"
-#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/MessageBox.h"
@@ -44,14 +43,10 @@ private:
     std::filesystem::path m_Previous;
 };
 
-// A file as the game reads it: from the archives, else from the disk.
-bool ReadGameFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    return LoadFromArchive(path, bytes) || platform::ReadFile(path, bytes);
-}
 
 bool LoadGamePicture(const std::string& path, platform::Image& image) {
     std::vector<uint8_t> bytes;
-    return ReadGameFile(path, bytes) && platform::DecodeImage(bytes.data(), bytes.size(), path, image);
+    return ReadResource(path, bytes) && platform::DecodeImage(bytes.data(), bytes.size(), path, image);
 }
 
 struct FontFiles {
@@ -88,7 +83,7 @@ TEST(GeneratedFontsTest, EveryFontHasTheGlyphsOfWhatItShowsOnAPageNoLargerThanIt
     for (const FontFiles& font : kFonts) {
         SCOPED_TRACE(font.table);
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(ReadGameFile(font.table, bytes));
+        ASSERT_TRUE(ReadResource(font.table, bytes));
         GlyphTable table;
         ASSERT_TRUE(ParseGlyphTable(bytes.data(), bytes.size(), table));
         EXPECT_EQ(bytes.size(), kGlyphTableHeaderSize + table.glyphs.size() * kGlyphRecordSize);

@@ -36,7 +36,7 @@ protected:
     // A file as the game reads it: from the archives, else from the disk.
     static std::vector<uint8_t> ReadGameFile(const std::string& path) {
         std::vector<uint8_t> bytes;
-        if (!LoadFromArchive(path, bytes)) platform::ReadFile(path, bytes);
+        ReadResource(path, bytes);
         return bytes;
     }
 

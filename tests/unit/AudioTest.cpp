@@ -3,18 +3,26 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "OggVorbisWriter.h"
 #include "platform/Audio.h"
 #include "platform/AudioSample.h"
+#include "platform/Files.h"
 #include "platform/MusicStream.h"
 
 namespace {
 
-// A WAV image of silence, 16-bit stereo.
+// An Ogg Vorbis image of silence, stereo.
+std::vector<uint8_t> SilentOgg(double seconds) {
+    constexpr int rate = 8000;
+    std::vector<float> samples(static_cast<size_t>(seconds * rate) * 2, 0.0f);
+    std::vector<unsigned char> ogg = EncodeOggVorbis(samples, 2, rate, 0.1f, "silence");
+    return std::vector<uint8_t>(ogg.begin(), ogg.end());
+}
+
+// A WAV image of silence, 16-bit stereo: data the mixer could play, but the game's is Ogg only.
 std::vector<uint8_t> SilentWav(double seconds) {
     constexpr uint32_t rate = 8000;
     uint32_t bytes = static_cast<uint32_t>(seconds * rate) * 4;
@@ -40,6 +48,12 @@ std::vector<uint8_t> SilentWav(double seconds) {
     return wav;
 }
 
+std::vector<uint8_t> Fixture(const char* name) {
+    std::vector<uint8_t> bytes;
+    platform::ReadFile(std::string(QM_FIXTURES) + "/sound/" + name, bytes);
+    return bytes;
+}
+
 class Audio : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,11 +63,11 @@ protected:
     void TearDown() override { platform::ShutdownAudio(); }
 
     // Long enough that nothing ends while a test runs.
-    const std::vector<uint8_t> wav_ = SilentWav(10);
+    const std::vector<uint8_t> ogg_ = SilentOgg(10);
 };
 
 TEST_F(Audio, ANewPlaybackTakesOverTheOneThatStartedFirst) {
-    auto sample = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 4);
+    auto sample = platform::AudioSample::FromMemory(ogg_.data(), ogg_.size(), 4);
     ASSERT_TRUE(sample);
     std::vector<platform::PlaybackId> ids;
     for (int i = 0; i < 5; ++i) ids.push_back(sample->Play(false, 100, 0));
@@ -79,8 +93,8 @@ TEST_F(Audio, ANewPlaybackTakesOverTheOneThatStartedFirst) {
 }
 
 TEST_F(Audio, OnePlaybackAtATimeAndStopTouchesOnlyItsSample) {
-    auto single = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 1);
-    auto other = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 0);  // counts as 1
+    auto single = platform::AudioSample::FromMemory(ogg_.data(), ogg_.size(), 1);
+    auto other = platform::AudioSample::FromMemory(ogg_.data(), ogg_.size(), 0);  // counts as 1
     ASSERT_TRUE(single && other);
     auto first = single->Play(true, 100, -100);
     auto second = single->Play(true, 100, 100);
@@ -95,24 +109,29 @@ TEST_F(Audio, OnePlaybackAtATimeAndStopTouchesOnlyItsSample) {
     EXPECT_TRUE(platform::IsPlaybackActive(single->Play(false, 50, 0)));
 }
 
-TEST_F(Audio, TheFormatIsToldByTheDataNotTheName) {
-    auto folder = std::filesystem::temp_directory_path() / ("qm-audio-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return (folder / name).string();
-    };
-    std::string wavNamedOgg = write("Sound.ogg", wav_);
-    std::string garbage = write("bad.ogg", std::vector<uint8_t>(256, 0x5A));
+TEST_F(Audio, OnlyOggDataIsDecoded) {
+    const std::vector<uint8_t> track = Fixture("silence-5s.ogg");
+    EXPECT_TRUE(platform::AudioSample::FromMemory(track.data(), track.size(), 4));
+    EXPECT_TRUE(platform::MusicStream::FromMemory(track));
 
-    EXPECT_TRUE(platform::AudioSample::FromFile(wavNamedOgg, 4));
-    EXPECT_TRUE(platform::AudioSample::FromFile(QM_FIXTURES "/sound/silence-5s.ogg", 4));
-    EXPECT_TRUE(platform::MusicStream::FromFile(wavNamedOgg));
-    EXPECT_FALSE(platform::AudioSample::FromFile(garbage, 4));
-    EXPECT_FALSE(platform::MusicStream::FromFile(garbage));
-    EXPECT_FALSE(platform::AudioSample::FromFile((folder / "missing.ogg").string(), 4));
-    EXPECT_FALSE(platform::MusicStream::FromFile((folder / "missing.ogg").string()));
-    std::filesystem::remove_all(folder);
+    // Data the mixer has loaders for is refused all the same; so is damaged Ogg. The WAV whose
+    // format chunk says 0 channels made the mixer divide by zero.
+    std::vector<uint8_t> damaged(track.begin(), track.begin() + 200);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } refused[] = {{"WAV", SilentWav(0.5)},
+                   {"WAV of 0 channels", Fixture("wav-of-no-channels.wav")},
+                   {"too short for a signature", {'O', 'g', 'g'}},
+                   {"a signature and too little for a header", {'O', 'g', 'g', 'S', 'O', 1}},
+                   {"garbage", std::vector<uint8_t>(256, 0x5A)},
+                   {"damaged Ogg", damaged},
+                   {"nothing", {}}};
+    for (const auto& c : refused) {
+        EXPECT_FALSE(platform::AudioSample::FromMemory(c.bytes.data(), c.bytes.size(), 4)) << c.name;
+        EXPECT_FALSE(platform::MusicStream::FromMemory(c.bytes)) << c.name;
+    }
+    EXPECT_FALSE(platform::AudioSample::FromMemory(nullptr, 10, 4));
 }
 
 // Waits (at most a few seconds) for the music to get past a point.
@@ -122,7 +141,7 @@ double WaitForPosition(const platform::MusicStream& music, double seconds) {
 }
 
 TEST_F(Audio, MusicPausesStopsAndGoesOnWhereItStood) {
-    auto music = platform::MusicStream::FromFile(QM_FIXTURES "/sound/silence-5s.ogg");
+    auto music = platform::MusicStream::FromMemory(Fixture("silence-5s.ogg"));
     ASSERT_TRUE(music);
     EXPECT_FALSE(music->IsPlaying());
     music->Play(false, true);
@@ -148,7 +167,7 @@ TEST_F(Audio, MusicPausesStopsAndGoesOnWhereItStood) {
     EXPECT_LT(music->Position(), paused);
 
     // Another stream takes the music over.
-    auto other = platform::MusicStream::FromMemory(wav_);
+    auto other = platform::MusicStream::FromMemory(ogg_);
     ASSERT_TRUE(other);
     other->Play(false, true);
     EXPECT_TRUE(other->IsPlaying());
@@ -158,7 +177,7 @@ TEST_F(Audio, MusicPausesStopsAndGoesOnWhereItStood) {
 }
 
 TEST_F(Audio, ATrackPlayedOnceEnds) {
-    auto music = platform::MusicStream::FromMemory(SilentWav(0.05));
+    auto music = platform::MusicStream::FromMemory(SilentOgg(0.05));
     ASSERT_TRUE(music);
     music->Play(false, true);
     for (int i = 0; i < 500 && music->IsPlaying(); ++i) SDL_Delay(10);
@@ -166,8 +185,8 @@ TEST_F(Audio, ATrackPlayedOnceEnds) {
 }
 
 TEST_F(Audio, WithoutAnOutputEverythingIsSilentAndNothingFails) {
-    auto sample = platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 2);
-    auto music = platform::MusicStream::FromMemory(wav_);
+    auto sample = platform::AudioSample::FromMemory(ogg_.data(), ogg_.size(), 2);
+    auto music = platform::MusicStream::FromMemory(ogg_);
     ASSERT_TRUE(sample && music);
     auto playback = sample->Play(true, 100, 0);
     music->Play(true, true);
@@ -190,14 +209,14 @@ TEST_F(Audio, WithoutAnOutputEverythingIsSilentAndNothingFails) {
     EXPECT_FALSE(platform::OpenAudio());
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     EXPECT_EQ(platform::AudioSession(), 0u);
-    EXPECT_FALSE(platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 4));
-    EXPECT_FALSE(platform::MusicStream::FromMemory(wav_));
+    EXPECT_FALSE(platform::AudioSample::FromMemory(ogg_.data(), ogg_.size(), 4));
+    EXPECT_FALSE(platform::MusicStream::FromMemory(ogg_));
     sample.reset();
     music.reset();
 
     // The next opening works again.
     ASSERT_TRUE(platform::OpenAudio());
-    EXPECT_TRUE(platform::AudioSample::FromMemory(wav_.data(), wav_.size(), 4));
+    EXPECT_TRUE(platform::AudioSample::FromMemory(ogg_.data(), ogg_.size(), 4));
 }
 
 }  // namespace

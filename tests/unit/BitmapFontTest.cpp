@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -80,6 +82,23 @@ TEST_F(BitmapFontTest, CellsAreNumberedRowByRow) {
     EXPECT_EQ(rect.top, 32);
     EXPECT_EQ(rect.right, 64);
     EXPECT_EQ(rect.bottom, 64);
+
+    // The largest cells a table can hold come out exact; fields set beyond them stay outside
+    // every page, without overflowing on the way.
+    font.cellsPerRow = 1;
+    font.cellWidth = 16384;
+    font.cellHeight = 16384;
+    const Rect last = font.CellRect(65535);
+    EXPECT_EQ(last.left, 0);
+    EXPECT_EQ(last.top, 65535 * 16384);
+    EXPECT_EQ(last.bottom, 65536 * 16384);
+    font.cellsPerRow = 65535;
+    font.cellWidth = 65535;
+    font.cellHeight = 65535;
+    const Rect beyond = font.CellRect(65534);
+    EXPECT_EQ(beyond.left, INT_MAX);
+    EXPECT_EQ(beyond.right, INT_MAX);
+    EXPECT_EQ(beyond.top, 0);
 }
 
 TEST_F(BitmapFontTest, DrawTextCentresEachCellOnTheMiddleOfItsAdvance) {

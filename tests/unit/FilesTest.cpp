@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "TempFolder.h"
 
@@ -78,6 +83,36 @@ TEST(Files, CopiesOnlyWhenTheTargetIsAbsent) {
 
     EXPECT_FALSE(platform::CopyFileIfAbsent(temp / "Missing.ini", temp / "Other.ini"));
     EXPECT_FALSE(std::filesystem::exists(temp / "Other.ini"));
+}
+
+TEST(Files, ReplacesAFileWholeThroughATemporaryFileOfItsOwn) {
+    TempFolder temp;
+    std::string file = temp.Write("data.ssp", "old");
+    chmod(file.c_str(), 0600);
+    // Another program's temporary file, as a fixed name would have shared it.
+    std::string foreign = temp.Write("data.ssp.tmp", "theirs");
+    ASSERT_TRUE(platform::ReplaceFile(file, {'n', 'e', 'w'}));
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(ReadBytes(foreign), "theirs");
+    struct stat st;
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 2);
+
+    // Two savers at once: every save leaves one of the two files whole.
+    const std::vector<uint8_t> small(100, 'a'), large(5000, 'b');
+    auto save = [&](const std::vector<uint8_t>& bytes, bool& allSaved) {
+        for (int i = 0; i < 200; ++i) allSaved = platform::ReplaceFile(file, bytes) && allSaved;
+    };
+    bool firstSaved = true, secondSaved = true;
+    std::thread first(save, std::cref(small), std::ref(firstSaved));
+    std::thread second(save, std::cref(large), std::ref(secondSaved));
+    first.join();
+    second.join();
+    EXPECT_TRUE(firstSaved && secondSaved);
+    std::string left = ReadBytes(file);
+    EXPECT_TRUE(left == std::string(small.begin(), small.end()) || left == std::string(large.begin(), large.end()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 2);
 }
 
 TEST(Files, ListsMatchingFilesSortedByName) {

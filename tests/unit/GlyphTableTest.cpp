@@ -87,12 +87,17 @@ TEST(GlyphTableTest, UnreadableTablesLeaveTheTableAsItWas) {
     Record(badMagic, 0, u'a', 1);
     std::vector<uint8_t> noCellsPerRow = Header(1, 16, 16, 0);
     Record(noCellsPerRow, 0, u'a', 1);
+    // Cells that lie on no page: a row wider, or a cell taller, than the largest picture.
+    std::vector<uint8_t> wideRow = Header(1, 4097, 16, 4);
+    std::vector<uint8_t> tallCell = Header(1, 16, 16385, 8);
     std::vector<uint8_t> shortHeader = Header(0, 16, 16, 8);
     shortHeader.pop_back();
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-    } cases[] = {{"bad magic", badMagic}, {"0 cells per row", noCellsPerRow}, {"15 bytes", shortHeader}, {"empty", {}}};
+    } cases[] = {{"bad magic", badMagic}, {"0 cells per row", noCellsPerRow},
+                 {"a row of 16388 pixels", wideRow},  {"a cell of 16385 rows", tallCell},
+                 {"15 bytes", shortHeader},           {"empty", {}}};
     for (const auto& c : cases) {
         GlyphTable table = Known();
         EXPECT_FALSE(ParseGlyphTable(c.bytes.data(), c.bytes.size(), table)) << c.name;
@@ -100,6 +105,15 @@ TEST(GlyphTableTest, UnreadableTablesLeaveTheTableAsItWas) {
         EXPECT_EQ(table.cellsPerRow, 4) << c.name;
         ExpectGlyphs(table, {{7, u'x', 3}});
     }
+}
+
+TEST(GlyphTableTest, CellsReachingTheLargestPictureAreKept) {
+    std::vector<uint8_t> bytes = Header(1, 4096, 16384, 4);
+    Record(bytes, 65535, u'a', 1);
+    GlyphTable table;
+    ASSERT_TRUE(ParseGlyphTable(bytes.data(), bytes.size(), table));
+    EXPECT_EQ(table.cellsPerRow * table.cellWidth, 16384);
+    EXPECT_EQ(table.cellHeight, 16384);
 }
 
 TEST(GlyphTableTest, EncodedTablesHaveTheFileLayout) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdlib>
@@ -452,6 +453,51 @@ TEST(ImageDecode, RefusesDamagedAndHostileFiles) {
     }
     Image image;
     EXPECT_FALSE(DecodeImage(nullptr, 0, "a.tga", image));
+}
+
+// A small PNG whose header is changed to declare another size (its checksum made to match).
+Bytes PngDeclaring(uint32_t width, uint32_t height) {
+    Bytes file = EncodePng({1, 1, PNG_COLOR_TYPE_GRAY, 8, false, {{0}}, {}, {}});
+    for (int i = 0; i < 4; ++i) {
+        file[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+        file[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    }
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, file.data() + 12, 17));
+    for (int i = 0; i < 4; ++i) file[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return file;
+}
+
+TEST(ImageDecode, PngAndJpegAreHeldToWhatTexturesTakeBeforeAnythingIsMadeRoomFor) {
+    auto grey = [](uint32_t width, uint32_t height) {
+        return EncodePng({width, height, PNG_COLOR_TYPE_GRAY, 8, false, std::vector<Bytes>(height, Bytes(width, 9)),
+                          {}, {}});
+    };
+    auto jpeg = [](int width, int height) { return EncodeJpeg(width, height, 1, JCS_GRAYSCALE, {9}); };
+    const struct {
+        const char* label;
+        Bytes file;
+        int maxTextureSide;
+        bool decodes;
+    } cases[] = {
+        {"png as wide as a texture", grey(16, 16), 16, true},
+        {"png wider than a texture", grey(17, 1), 16, false},
+        {"png sheet taller than a texture, of no more pixels", grey(4, 64), 16, true},
+        {"png of more pixels than a texture", grey(16, 17), 16, false},
+        {"png of the largest default texture width", grey(8192, 1), 0, true},
+        {"png wider than the default texture", grey(8193, 1), 0, false},
+        {"jpeg as wide as a texture", jpeg(16, 8), 16, true},
+        {"jpeg wider than a texture", jpeg(24, 8), 16, false},
+        {"jpeg of more pixels than a texture", jpeg(16, 24), 16, false},
+        // A file of 67 bytes that declares a whole texture: so few bytes cannot inflate to that.
+        {"png declaring 8192 x 8192", PngDeclaring(8192, 8192), 8192, false},
+        {"png declaring 1 x 1", PngDeclaring(1, 1), 8192, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Image image;
+        ASSERT_FALSE(c.file.empty());
+        EXPECT_EQ(DecodeImage(c.file.data(), c.file.size(), "a.png", image, c.maxTextureSide), c.decodes);
+    }
 }
 
 TEST(ImageDecode, TheContentDecidesAndTheNameOnlyPicksTga) {

@@ -119,6 +119,23 @@ TEST(IniFileWrite, KeepsTheLineEndsOfTheFile) {
     EXPECT_EQ(ReadBytes(headerOnly), "[S]\r\nK=V\r\n");
 }
 
+TEST(IniFileRead, ACrBeforeTheEndOfTheFileEndsTheLastLine) {
+    // A Config.ini that lost its final LF: the CR is no part of the value.
+    TempFolder temp;
+    std::string file = temp.Write("Config.ini", "[Config]\r\nRunStr=\r");
+    EXPECT_EQ(platform::IniGetString("Config", "RunStr", "none", file), "");
+    std::string packed = temp.Write("Packed.ini", "[Config]\r\nRunStr=packs\\a.qmp\r");
+    EXPECT_EQ(platform::IniGetString("Config", "RunStr", "", packed), "packs\\a.qmp");
+
+    // Written to, the file gets the LF back and the key its own line.
+    ASSERT_TRUE(platform::IniWriteString("Config", "Depth", "32", file));
+    EXPECT_EQ(ReadBytes(file), "[Config]\r\nRunStr=\r\nDepth=32\r\n");
+    std::string other = temp.Write("Other.ini", "[Config]\r\nRunStr=\r");
+    ASSERT_TRUE(platform::IniWriteString("Controls", "Up", "200", other));
+    EXPECT_EQ(ReadBytes(other), "[Config]\r\nRunStr=\r\n[Controls]\r\nUp=200\r\n");
+    EXPECT_EQ(platform::IniGetString("Config", "RunStr", "none", other), "");
+}
+
 TEST(IniFileWrite, CreatesAMissingFileButNotAMissingFolder) {
     TempFolder temp;
     ASSERT_TRUE(platform::IniWriteString("CONFIG", "Depth", "32", temp / "New.ini"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "platform/Graphics.h"
 #include "platform/JoystickDevice.h"
 #include "platform/KeyboardDevice.h"

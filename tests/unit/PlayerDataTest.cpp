@@ -58,6 +58,13 @@ class PlayerDataTest : public GameDataTest {
 protected:
     PlayerDataTest() { g_SoundVolume = 100; }
     std::string Fresh() const { return ReadBytes(std::string(QM_FIXTURES) + "/savedata/fresh.ssp"); }
+    // The temporary files a save left in the settings folder.
+    int TemporaryFiles() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(SettingsFile("")))
+            count += entry.path().extension() == ".tmp";
+        return count;
+    }
 };
 
 TEST_F(PlayerDataTest, AFirstStartWritesAFreshFileWithOneDefaultPlayer) {
@@ -255,7 +262,7 @@ TEST_F(PlayerDataTest, AFileThatCannotBeWrittenIsNeitherReadNorReplaced) {
         EXPECT_EQ(Name(data.Players[0].name), u"PLAY");
     }
     EXPECT_TRUE(fs::is_directory(SettingsFile("data.ssp")));
-    EXPECT_FALSE(fs::exists(SettingsFile("data.ssp.tmp")));
+    EXPECT_EQ(TemporaryFiles(), 0);
 }
 
 TEST_F(PlayerDataTest, WithoutASettingsFolderTheDefaultsApply) {
@@ -288,7 +295,7 @@ TEST_F(PlayerDataTest, ASaveThatFailsHalfWayLeavesTheOldFile) {
     sigaction(SIGXFSZ, &previousAction, nullptr);
 
     EXPECT_EQ(ReadBytes(SettingsFile("data.ssp")), old);
-    EXPECT_FALSE(fs::exists(SettingsFile("data.ssp.tmp")));
+    EXPECT_EQ(TemporaryFiles(), 0);
     data.SaveData();
     EXPECT_EQ(ReadBytes(SettingsFile("data.ssp")).size(), old.size() + 4 * 604);
 }

@@ -262,6 +262,18 @@ TEST_F(ResourceLoaderTest, TheArchiveComesBeforeTheDisk) {
     ReleaseTexture(texture);
 }
 
+TEST_F(ResourceLoaderTest, PngPicturesAreHeldToTheDevicesLargestTexture) {
+    const int side = pd3dDevice->MaxTextureSize();
+    WritePicture("wide.png", side + 1, 1);
+    WritePicture("sheet.png", 2, 2 * side);  // taller than a texture, cut into tiles
+    Texture texture;
+    EXPECT_EQ(loader.LoadTexture(texture, "wide.png"), E_FAIL);
+    TextureStrip strip;
+    ASSERT_EQ(loader.LoadTextureStrip(strip, "sheet.png"), S_OK);
+    EXPECT_EQ(strip.tiles.size(), static_cast<size_t>(side));
+    ReleaseTextureStrip(strip);
+}
+
 TEST_F(ResourceLoaderTest, NothingLoadsWithoutADevice) {
     WritePicture("good.png", 4, 4);
     g_GraphicsDevice.Cleanup();

@@ -94,6 +94,8 @@ TEST_F(SoundTest, LoadSoundsTakesTheArchiveFirstThenTheDisk) {
     Place("Data/Sounds/Game/Hero_Fall.ogg");  // any case on the disk
     Place("Data/Sounds/MENU/error.ogg");
     std::ofstream("Data/Sounds/Game/esc.ogg") << "not a sound";  // the archive's copy wins
+    // Not Ogg: stays unloaded as a missing file does (the mixer would divide by its 0 channels).
+    fs::copy_file(QM_FIXTURES "/sound/wav-of-no-channels.wav", "Data/Sounds/Game/cheat.ogg");
     std::vector<uint8_t> track;
     ASSERT_TRUE(platform::ReadFile(kTrack, track));
     ASSERT_TRUE(WriteArchive("Data\\data.arf", {{"DATA\\SOUNDS\\GAME\\ESC.OGG", track, 0x5A}}, 0x1234));
@@ -238,6 +240,7 @@ TEST_F(SoundTest, ChangeMusicWorksAfterAMissingFirstTrack) {
     EXPECT_EQ(g_Music->name, "data\\music\\music2.ogg");
     EXPECT_TRUE(g_Music->IsPlaying());
 
+    fs::copy_file(QM_FIXTURES "/sound/wav-of-no-channels.wav", "data/music/music3.ogg");  // not Ogg
     g_Music->ChangeMusic("data\\music\\music3.ogg", true);
     EXPECT_TRUE(g_Music->loaded);
     EXPECT_EQ(g_Music->name, "data\\music\\music2.ogg");
