@@ -3,6 +3,8 @@
 // foam's rules and the draw order with its blend states.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <string>
 #include <utility>
