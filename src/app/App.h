@@ -7,12 +7,6 @@
 #include "engine/Result.h"
 #include "platform/Events.h"
 
-class GameData;
-
-// The store of packs, players and scores, made by the entry point before anything else; null
-// until then.
-extern GameData* g_GameData;
-
 // Runs the game from the working folder: 0 after a normal shut-down, 1 when the data are missing
 // or start-up failed.
 int WinMain();

@@ -10,7 +10,7 @@
 #include "game/GameWorld.h"
 #include "game/Level.h"
 #include "game/LevelGrids.h"
-#include "ui/MenuMusic.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void LoadLevel(GameData& data) {
     }
     SetLoadingStep(8);
     g_LevelLoad = 0;
-    PlayMusic(data, true);
+    g_Menu->PlayMusic(true);
 }
 
 void QuitToMenu() {
@@ -90,7 +90,7 @@ void RestartLevel() {
 }  // namespace
 
 void RefillGrids() {
-    const GameData& data = *g_GameData;
+    const GameData& data = g_Menu->gameData;
     g_Level = data.GetLevelMap();
     g_LevelBase = data.GetLevelMap();
     g_LevelMap = data.GetLevelMap();
@@ -99,7 +99,7 @@ void RefillGrids() {
 
 void EnterLevel() {
     RefillGrids();
-    g_LevelIndex = static_cast<int>(g_GameData->GetLevelIndex());
+    g_LevelIndex = static_cast<int>(g_Menu->gameData.GetLevelIndex());
     g_LevelObject.InitLevel();
     g_GameWorld.Restart();
     Sound::StopAll();
@@ -121,13 +121,13 @@ void PlayFrame() {
 }
 
 void GameFrame() {
-    GameData& data = *g_GameData;
+    GameData& data = g_Menu->gameData;
     if (g_LevelLoad) LoadLevel(data);
     PlayFrame();
     if (g_LevelFinished) FinishLevel(data);
     if (g_QuitToMenu) QuitToMenu();
     if (g_RestartRequest == 2) RestartLevel();
-    PlayMusic(data, false);
+    g_Menu->PlayMusic(false);
 }
 
 void ReleaseGame() {

@@ -14,6 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ HRESULT InitApp() {
     SetLoadingStep(1);
     uint32_t t0 = platform::Milliseconds();
     g_Renderer.ResetShakes();
+
+    // 12. The menu, in menu mode only.
+    if (g_GameMode == 0) g_Menu->InitMenu();
 
     // 13. Loading step 8: the loading screen stays up for at least three seconds.
     SetLoadingStep(8);

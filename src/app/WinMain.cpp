@@ -9,6 +9,7 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int WinMain() {
     RunMessageLoop(platform::SdlEvents());
 
     ReleaseGame();
+    g_Menu->Release();
     g_Input.FreeDirectInput();
     g_GraphicsDevice.Cleanup();
     CloseLog();

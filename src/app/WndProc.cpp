@@ -13,6 +13,7 @@
 #include "game/GameWorld.h"
 #include "game/Hero.h"
 #include "platform/KeyCodes.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -46,23 +47,32 @@ void OnDebugKey(uint32_t vk) {
     }
 }
 
+// The menu word that opens every level; with "DebugCheats" a short one.
+constexpr const char* kUnlockWord = "WINGAME";
+constexpr const char* kDebugUnlockWord = "UL";
+
 // Moves the game on to the next (or back to the previous) level of the pack.
 void StepLevel(bool back) {
-    g_GameData->StepLevel(true, back);
-    if (!back) g_GameData->UpdateProgress();
+    g_Menu->gameData.StepLevel(true, back);
+    if (!back) g_Menu->gameData.UpdateProgress();
     EnterLevel();
+}
+
+void OnMenuKey(uint32_t vk) {
+    if (Input::CheckTypedWord(g_DebugCheats ? kDebugUnlockWord : kUnlockWord)) g_Menu->UnlockAllLevels();
+    g_Menu->OnKeyDown(static_cast<uint16_t>(vk), false);
 }
 
 // The typed words of play: without "DebugCheats" the word that skips a level; with it, one letter
 // each to restart the level, to go on and to go back.
 void CheckGameWords() {
-    if (!g_GameData) return;
+    const GameData& data = g_Menu->gameData;
     if (!g_DebugCheats) {
-        if (Input::CheckTypedWord("MOVEONWARD") && !g_GameData->IsLastLevel()) StepLevel(false);
+        if (Input::CheckTypedWord("MOVEONWARD") && !data.IsLastLevel()) StepLevel(false);
         return;
     }
     if (Input::CheckTypedWord("R")) EnterLevel();
-    if (Input::CheckTypedWord("N") && !g_GameData->IsLastLevel()) StepLevel(false);
+    if (Input::CheckTypedWord("N") && !data.IsLastLevel()) StepLevel(false);
     if (Input::CheckTypedWord("B") && g_LevelIndex > 0) StepLevel(true);
 }
 
@@ -72,11 +82,13 @@ void WndProc(platform::Message message, uint32_t wParam) {
     switch (message) {
         case platform::Message::Activate:
             if (g_Music) {
-                // In the menu the music goes on only while the menu takes input: not before there is a menu.
+                // In the menu the music goes on only while the menu takes input.
                 if (LowWord(wParam) == 0)
                     g_Music->Pause();
                 else if (g_GameMode == 1)
                     g_Music->Play(false, 0, 10, false);
+                else if (g_Menu->InputEnabled)
+                    g_Music->Play(true, 0, 10, false);
             }
             g_AppActive = HighWord(wParam) == 0;
             g_Input.AcquireDevices(g_hWnd, g_AppActive != 0);
@@ -88,11 +100,18 @@ void WndProc(platform::Message message, uint32_t wParam) {
         case platform::Message::KeyDown:
             // Every key press goes into the typed-key buffer, in the menu and in play.
             g_Input.PushTypedChar(wParam);
-            if (g_GameMode == 1) CheckGameWords();
+            if (g_GameMode == 1)
+                CheckGameWords();
+            else
+                OnMenuKey(wParam);
             if (g_DebugCheats) OnDebugKey(wParam);
             break;
         case platform::Message::KeyUp:
+            if (g_GameMode == 0) g_Menu->OnKeyUp(static_cast<uint16_t>(wParam));
+            break;
         case platform::Message::Char:
+            // Typed characters arrive lower-cased (A to Z) as UTF-16 units.
+            if (g_GameMode == 0) g_Menu->OnKeyDown(static_cast<uint16_t>(wParam), true);
             break;
     }
 }

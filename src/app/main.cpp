@@ -1,19 +1,21 @@
 #include <SDL.h>
 
 #include "app/App.h"
-#include "data/GameData.h"
+#include "app/LoadingScreen.h"
 #include "game/GameState.h"
 #include "platform/Audio.h"
+#include "ui/Menu.h"
 
 int main() {
     int result;
     {
-        // The game data are saved when they go, after the message loop.
-        GameData gameData;
-        g_GameData = &gameData;
-        g_GameMode = gameData.StartsInGame() ? 1 : 0;
+        // The menu holds the game data, which are saved when it goes, after the message loop.
+        Menu menu;
+        g_Menu = &menu;
+        menu.loadingStep = SetLoadingStep;
+        g_GameMode = menu.gameData.StartsInGame() ? 1 : 0;
         result = WinMain();
-        g_GameData = nullptr;
+        g_Menu = nullptr;
     }
     // The sounds and the music are kept to the end; the output goes before the program's statics.
     platform::ShutdownAudio();

@@ -71,10 +71,16 @@ PlayerRecord ReadPlayer(ByteReader& in) {
     return player;
 }
 
+// A default name from the text file, without the line end the file's values keep.
+void ReadDefaultName(const char* key, char16_t* name) {
+    int length = GetUnicodeProfileString("PlayerName", key, u"PLAY", name, kNameUnits, kTextsFile);
+    while (length > 0 && (name[length - 1] == u'\r' || name[length - 1] == u'\n')) name[--length] = 0;
+}
+
 void FillDefaultNames(HighScoreTable& table) {
     for (HighScoreEntry& entry : table) {
         entry = HighScoreEntry{};
-        GetUnicodeProfileString("PlayerName", "Noname", u"PLAY", entry.name, kNameUnits, kTextsFile);
+        ReadDefaultName("Noname", entry.name);
     }
 }
 
@@ -82,7 +88,7 @@ void FillDefaultNames(HighScoreTable& table) {
 
 void GameData::AddDefaultPlayer() {
     PlayerRecord player;
-    GetUnicodeProfileString("PlayerName", "Anonymous", u"PLAY", player.name, kNameUnits, kTextsFile);
+    ReadDefaultName("Anonymous", player.name);
     Players.push_back(player);
     CurrentPlayer = 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/TestScreenshot.h"
+#include "platform/TestScript.h"
 
 double g_Brightness = 100.0;
 ShakeChannel g_ShakeChannels[kShakeChannelCount];
@@ -190,6 +191,7 @@ void SpriteRenderer::EndScene() {
 void SpriteRenderer::Present() {
     if (!pd3dDevice) return;
     platform::CaptureTestScreenshot(*pd3dDevice);
+    platform::RunTestScript(*pd3dDevice);
     pd3dDevice->Present();
 }
 

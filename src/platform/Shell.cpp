@@ -9,6 +9,8 @@
 #include <strings.h>
 #include <utility>
 
+#include <filesystem>
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 
@@ -60,6 +62,18 @@ void OpenShortcut(const std::string& shortcutFile) {
     }
     if (IsUnattended()) return;
     StartXdgOpen(url);
+}
+
+void OpenFile(const std::string& path) {
+    std::error_code error;
+    std::string absolute = std::filesystem::absolute(ResolvePath(path), error).string();
+    if (error) return;
+    if (g_ShellOpener) {
+        g_ShellOpener(absolute);
+        return;
+    }
+    if (IsUnattended()) return;
+    StartXdgOpen(absolute);
 }
 
 void SetShellOpener(std::function<void(const std::string&)> opener) { g_ShellOpener = std::move(opener); }

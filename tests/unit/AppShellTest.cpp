@@ -25,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "NullDeviceTest.h"
 #include "platform/Shell.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ protected:
         fs::current_path(root / "game");
         g_SettingsFolder = (root / "settings").string() + "/";
         fs::create_directories(root / "settings");
+        // The menu holds the game data; its own settings folder is put aside for the test's.
+        setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
+        menu = std::make_unique<Menu>();
+        g_Menu = menu.get();
+        g_SettingsFolder = (root / "settings").string() + "/";
 
         platform::SetShellOpener([this](const std::string& url) { opened.push_back(url); });
         platform::SetClock([this] { return now; }, [this](uint32_t ms) { slept += ms; now += ms; });
@@ -62,6 +68,8 @@ protected:
         g_Timer = Timer{};
     }
     void TearDown() override {
+        menu.reset();
+        g_Menu = nullptr;
         g_Input.FreeDirectInput();  // the devices go before the window they belong to
         NullDeviceTest::TearDown();
         platform::SetShellOpener({});
@@ -81,6 +89,7 @@ protected:
     }
 
     fs::path root, previousFolder;
+    std::unique_ptr<Menu> menu;
     std::vector<std::string> opened;
     uint32_t now = 0x20000;
     uint32_t slept = 0;
@@ -307,6 +316,24 @@ TEST_F(AppShellTest, ColourDepthRequestInAWindowIsNotActedOn) {
     EXPECT_EQ(control->devicesCreated, devices);
     EXPECT_EQ(g_DepthToggle, 1);
     g_DepthToggle = 0;
+}
+
+// The options page's vsync box flips the depth and the vsync; the switch flips the depth back.
+TEST_F(AppShellTest, VsyncRequestInAWindowIsActedOnAtOnceAndKept) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    int devices = control->devicesCreated;
+    g_Depth = 16;
+    g_VSync = 0;
+    g_DepthToggle = 1;
+    FrameMove();
+    EXPECT_EQ(g_DepthToggle, 0);
+    EXPECT_EQ(control->devicesCreated, devices + 1);
+    EXPECT_EQ(g_Depth, 32);
+    EXPECT_FALSE(control->presentParams.waitForRetrace);
+    EXPECT_EQ(ReadText(root / "settings/Config.ini"),
+              "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=1\r\nDebugCheats=0\r\n");
+    EXPECT_FALSE(menu->buttons.empty()) << "the menu is built again";
 }
 
 TEST_F(AppShellTest, NormalShutDownOpensTheShortcutAndExitsZero) {

@@ -298,10 +298,10 @@ TEST_F(PlayerDataTest, DefaultNamesComeFromTheTexts) {
     for (char c : std::string("[PlayerName]\r\nNoname=Nobody\r\nAnonymous=Guest\r\n")) texts += std::string{c, '\0'};
     WriteGameFile("Data/Config/unistring.ini", texts);
     GameData data;
-    // The reader gives each value with the line end it had in the file.
-    EXPECT_EQ(Name(data.EasyScores[3].name), u"Nobody\r\n");
-    EXPECT_EQ(Name(data.NormalScores[0].name), u"Nobody\r\n");
-    EXPECT_EQ(Name(data.Players[0].name), u"Guest\r\n");
+    // The reader gives each value with the line end it had in the file; a name takes none of it.
+    EXPECT_EQ(Name(data.EasyScores[3].name), u"Nobody");
+    EXPECT_EQ(Name(data.NormalScores[0].name), u"Nobody");
+    EXPECT_EQ(Name(data.Players[0].name), u"Guest");
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// Scripted input for the end-to-end tests: with QUARRYMOSS_SCRIPT naming a file, its commands are
+// run one after another at the presents, as real SDL events put on the queue:
+//   wait <ms>              the next command waits this long
+//   key <key name>         a press of the key (SDL's key names: Return, Escape, Down, W, ...),
+//                          let go at the next present
+//   type <letters>         one press and typed character for each letter
+//   move <dx> <dy>         mouse motion
+//   press / release        the left mouse button
+//   shot <file>            the back buffer of this present, as PNG
+//   close                  the window's close request
+// Lines starting with '#' are skipped. The window is given the input focus whenever it lacks it.
+#pragma once
+
+namespace platform {
+
+class RenderDevice;
+
+// Called before every present.
+void RunTestScript(RenderDevice& device);
+
+}  // namespace platform

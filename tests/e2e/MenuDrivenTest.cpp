@@ -1,0 +1,135 @@
+// The real game started into the menu under Xvfb and driven by real key and mouse events: every
+// page shown (its screenshot kept), a volume and a key changed, a player created, a game started
+// from the menu; then a second start finds the changes kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The start-up (logos and loading screen) is over and the menu has faded in by then, even with
+// the sanitizers.
+constexpr const char* kMenuUp = "wait 15000\n";
+constexpr const char* kSettle = "wait 900\n";
+
+std::string Shot(const std::string& name) { return "shot " + std::string(QM_TEST_OUTPUT) + "/menu-" + name + ".png\n"; }
+
+// A click where the pointer stands.
+std::string Click() { return "press\nwait 150\nrelease\n" + std::string(kSettle); }
+
+// The pointer moves twice the mouse's motion.
+std::string Move(int dx, int dy) { return "move " + std::to_string(dx / 2) + " " + std::to_string(dy / 2) + "\nwait 200\n"; }
+
+std::string Key(const std::string& name) { return "key " + name + "\nwait 250\n"; }
+
+double Brightness(const std::string& png) {
+    e2e::GameSession reader;
+    reader.shot = png;
+    std::vector<uint32_t> pixels;
+    if (!reader.ReadShot(pixels)) return -1.0;
+    double sum = 0;
+    for (uint32_t p : pixels) sum += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF);
+    return sum / pixels.size();
+}
+
+uint32_t U32At(const std::string& bytes, size_t offset) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes.at(offset + i));
+    return v;
+}
+
+bool HoldsName(const std::string& bytes, const std::u16string& name) {
+    std::string units;
+    for (char16_t c : name) units += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    return bytes.find(units) != std::string::npos;
+}
+
+int RunScript(e2e::GameSession& session, const std::string& name, const std::string& script) {
+    std::string file = session.home + "/" + name + ".script";
+    std::ofstream(file) << script;
+    session.Start(QM_GAME_DIR, {}, 10, {"QUARRYMOSS_SCRIPT=" + file});
+    EXPECT_TRUE(session.Started());
+    return e2e::WaitForExit(session.run, 240);
+}
+
+std::string FirstStartScript() {
+    std::string s = kMenuUp;
+    s += Shot("main");
+    // The high scores, and back with Esc.
+    s += Key("Down") + Key("Return") + kSettle + Shot("highscores") + Key("Escape") + kSettle;
+    // Options: the pointer lands on OK (310, 480). The sound knob (550..574, 164..204) is dragged
+    // down to a third, the music knob (400..424, 224..264, at 50) up to 83.
+    s += Key("Down") + Key("Down") + Key("Return") + kSettle + Shot("options");
+    s += Move(252, -296) + "press\nwait 150\n" + Move(-200, 0) + "release\nwait 200\n";
+    s += Move(50, 60) + "press\nwait 150\n" + Move(100, 0) + "release\nwait 200\n";
+    s += Shot("options-changed");
+    // The key bindings through "Controls" (400, 420); Up (148, 146) is bound to W, then OK.
+    s += Move(-112, 176) + Click() + Shot("keys");
+    s += Move(-252, -274) + Click() + Key("W") + kSettle + Shot("keys-bound");
+    s += Move(504, 346) + Click();
+    s += Move(-342, -12) + Click();
+    // Help, both pictures, and the exit question.
+    s += Key("Down") + Key("Up") + Key("Return") + kSettle + Shot("help") + Key("Right") + kSettle +
+         Shot("help-2") + Key("Escape") + kSettle;
+    s += Key("Down") + Key("Down") + Key("Down") + Key("Down") + Key("Return") + kSettle + Shot("exit") +
+         Key("Escape") + kSettle;
+    // Play: the difficulty page, the players page through "Change player" (400, 395), a new player
+    // "zed" through "New" (280, 400).
+    s += Key("Return") + kSettle + Shot("difficulty");
+    s += Move(0, 104) + Click() + Shot("players");
+    s += Move(-120, 6) + Click() + "type zed\nwait 300\n" + Shot("new-player") + Key("Return") + kSettle +
+         Shot("players-zed");
+    // Back to the difficulty page, easy, the first pack and level, and the game.
+    s += Key("Escape") + kSettle + Key("Up") + Key("Return") + kSettle + Shot("level-choice");
+    s += Key("Return") + "wait 6000\n" + Shot("game") + "close\n";
+    return s;
+}
+
+TEST(MenuDrivenTest, EveryPageIsReachedAndAGameStartsFromTheMenuAndTheChangesAreKept) {
+    if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
+    e2e::GameSession session;
+    ASSERT_EQ(RunScript(session, "first", FirstStartScript()), 0) << session.Errors();
+    std::string errors = session.Errors();
+    EXPECT_EQ(errors.find("Can't load"), std::string::npos) << errors;
+
+    for (const char* page : {"main", "highscores", "options", "keys", "help", "help-2", "exit", "difficulty",
+                             "players", "new-player", "level-choice", "game"}) {
+        std::string png = std::string(QM_TEST_OUTPUT) + "/menu-" + page + ".png";
+        EXPECT_GT(Brightness(png), 60.0) << page << ": shown, not black";
+    }
+
+    // The key: Up is W (17), the rest as they were, the thresholds kept.
+    std::string controls = e2e::ReadText(session.SettingsFile("Controls.ini"));
+    EXPECT_NE(controls.find("Up=17\r\n"), std::string::npos) << controls;
+    EXPECT_NE(controls.find("Down=208\r\n"), std::string::npos) << controls;
+    EXPECT_NE(controls.find("JoyPlusX=100"), std::string::npos) << controls;
+
+    // The volumes (music, then sound, after the header's first three words) and the new player,
+    // who is the current one.
+    std::string saved = e2e::ReadText(session.SettingsFile("data.ssp"));
+    ASSERT_GT(saved.size(), 20u);
+    EXPECT_EQ(U32At(saved, 12), 83u);
+    EXPECT_EQ(U32At(saved, 16), 33u);
+    EXPECT_TRUE(HoldsName(saved, u"zed"));
+    std::string config = e2e::ReadText(session.SettingsFile("Config.ini"));
+
+    // A second start: the options and the key bindings show what was kept, and nothing changes.
+    std::string again = std::string(kMenuUp) + Key("Down") + Key("Down") + Key("Return") + kSettle +
+                        Shot("options-kept") + Move(90, -60) + Click() + Shot("keys-kept") + "close\n";
+    ASSERT_EQ(RunScript(session, "second", again), 0) << session.Errors();
+    EXPECT_EQ(e2e::ReadText(session.SettingsFile("Controls.ini")), controls);
+    std::string resaved = e2e::ReadText(session.SettingsFile("data.ssp"));
+    EXPECT_EQ(U32At(resaved, 12), 83u);
+    EXPECT_EQ(U32At(resaved, 16), 33u);
+    EXPECT_TRUE(HoldsName(resaved, u"zed"));
+    EXPECT_EQ(e2e::ReadText(session.SettingsFile("Config.ini")), config);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Writes the menu's data set: the drawings under content/art/menu/ with their lines in
+content/art/pictures.list (the section "# menu: ..." at its end), and Data/Config/MenuButtons.ini
+and MenuSurfaces.ini. Run by hand after a change; commit its output. The layout and its report
+notes are in layout.py."""
+import os
+
+import layout
+import pictures
+
+ROOT = pictures.ROOT
+ART = os.path.join(ROOT, 'content', 'art')
+OUT = os.path.join(ART, 'menu')
+CONFIG = os.path.join(ROOT, 'content', 'files', 'Data', 'Config')
+HEADING = '# menu: pages, boxes, marks, pointer, button glow and pack pictures (tools/menugen)'
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    lines = []
+    for name, target, drawing in pictures.all_pictures():
+        with open(os.path.join(OUT, name), 'w') as out:
+            out.write(drawing)
+        compress = ' dxt1' if name == 'background.svg' else ''
+        lines.append('%-26s %s%s' % ('menu/' + name, target, compress))
+    listing = os.path.join(ART, 'pictures.list')
+    text = open(listing).read()
+    if HEADING in text:
+        text = text[:text.index(HEADING)].rstrip('\n') + '\n'
+    text = text.rstrip('\n') + '\n\n' + HEADING + '\n' + '\n'.join(lines) + '\n'
+    with open(listing, 'w') as out:
+        out.write(text)
+    layout.menu_buttons_ini(os.path.join(CONFIG, 'MenuButtons.ini'))
+    layout.menu_surfaces_ini(os.path.join(CONFIG, 'MenuSurfaces.ini'))
+
+
+if __name__ == '__main__':
+    main()
