@@ -88,7 +88,7 @@ std::string FirstStartScript() {
          Shot("players-zed");
     // Back to the difficulty page, easy, the first pack and level, and the game.
     s += Key("Escape") + kSettle + Key("Up") + Key("Return") + kSettle + Shot("level-choice");
-    s += Key("Return") + "wait 6000\n" + Shot("game") + "close\n";
+    s += Key("Return") + "wait 10000\n" + Shot("game") + "close\n";
     return s;
 }
 

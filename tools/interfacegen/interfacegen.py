@@ -50,10 +50,14 @@ def strip(world):
         body += '<path d="M%d 12 V57" stroke="%s" stroke-width="1.5" opacity="0.35"/>' % (x, dark)
     if detail == 'moss':
         for x in range(20, 820, 74):
+            if any(abs(x + 18 - cx) < 40 for cx, _, _ in WELLS):
+                continue  # the labels stay clear
             body += ('<path d="M%d 10 q10 -7 20 0 q8 -6 16 1 q-16 7 -36 -1 Z" fill="#6f9a48" stroke="%s" stroke-width="1.2"/>'
                      % (x, OL))
     elif detail == 'ice':
         for x in range(24, 820, 58):
+            if any(abs(x + 5 - cx) < 30 for cx, _, _ in WELLS):
+                continue
             body += ('<path d="M%d 10 l5 11 l5 -11 Z" fill="#f4fbff" stroke="%s" stroke-width="1.2"/>' % (x, OL))
     else:
         for x in range(30, 820, 96):
