@@ -306,3 +306,63 @@ TEST(InterfaceWidget, TheOpeningSwingSettlesAtFullSizeAndTheCloseFadesOut) {
     for (int t = 2; t <= 17; ++t) widget.Update();
     EXPECT_EQ(widget.alpha, 0.0);
 }
+
+TEST_F(EscPanelTest, ReturnPressesWhileHeldAndClicksWhenLetGo) {
+    Press(dik::Return);
+    Frames(4);
+    EXPECT_TRUE(ui.continueButton->pressed);
+    EXPECT_EQ(ui.escPanel->closing, 0);
+    Release(dik::Return);
+    Frames(1);
+    EXPECT_EQ(ui.escPanel->closing, 1);
+}
+
+TEST_F(EscPanelTest, ReturnOverNoButtonChoosesNothing) {
+    cursor_pos = {20, 20};
+    Press(dik::Return);
+    Frames(2);
+    Release(dik::Return);
+    Frames(20);
+    EXPECT_EQ(ui.escShown, 1);
+    EXPECT_EQ(ui.escPanel->closing, 0);
+}
+
+TEST_F(InterfaceTest, TheJoystickPauseButtonTogglesTheEscPanelAndABindingOutOfRangeIsNoButton) {
+    AttachJoystick();
+    StartInterface();
+    Frames(50);
+    for (int binding : {600, -7}) {
+        g_JoyESC = binding;
+        Joystick().buttons[31] = 0x80;
+        Frames(1);
+        Joystick().buttons[31] = 0;
+        Frames(1);
+        EXPECT_EQ(ui.escShown, 0) << binding;
+    }
+    g_JoyESC = 4;
+    Joystick().buttons[4] = 0x80;
+    Frames(1);
+    EXPECT_EQ(ui.escShown, 0);
+    Joystick().buttons[4] = 0;
+    Frames(1);
+    EXPECT_EQ(ui.escShown, 1);
+}
+
+TEST_F(InterfaceTest, ATakenGemSwellsTheCounterAndItShrinksBack) {
+    StartInterface();
+    g_GemPulse = 1.0;
+    g_GemTaken = true;
+    Frames(5);
+    EXPECT_NEAR(g_GemPulse, 2.0, 1e-9);
+    Frames(1);
+    EXPECT_FALSE(g_GemTaken);
+    Frames(10);
+    EXPECT_NEAR(g_GemPulse, 1.0, 1e-9);
+    // Frozen while the game is paused.
+    g_GemTaken = true;
+    g_GamePaused = 1;
+    Frames(3);
+    EXPECT_EQ(g_GemPulse, 1.0);
+    g_GamePaused = 0;
+    g_GemTaken = false;
+}
