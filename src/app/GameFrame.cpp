@@ -11,6 +11,7 @@
 #include "game/Level.h"
 #include "game/LevelGrids.h"
 #include "ui/Menu.h"
+#include "ui/ingame/GameInterface.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void LoadLevel(GameData& data) {
         g_GameWorld.Init();
         g_Lives = 5;
     }
+    g_GameInterface.Init();
+    g_GameInterface.Reset();
     SetLoadingStep(8);
     g_LevelLoad = 0;
     g_Menu->PlayMusic(true);
@@ -46,6 +49,7 @@ void LoadLevel(GameData& data) {
 void QuitToMenu() {
     g_QuitToMenu = 0;
     g_LevelObject.ReleaseTextures();
+    g_GameInterface.Release();
     g_GameWorld.Release();
     g_GameMode = 0;
     g_Renderer.Clear(kOpaqueBlack);
@@ -67,6 +71,7 @@ void FinishLevel(GameData& data) {
     g_WorldIndex = data.GetWorld();
     data.UpdateProgress();
     g_LevelObject.ReleaseTextures();
+    g_GameInterface.Release();
     if (GameResources* resources = g_GameWorld.resources.get()) {
         resources->ReleaseBonuses();
         resources->ReleaseWorldObjects();
@@ -84,6 +89,7 @@ void RestartLevel() {
     RefillGrids();
     g_LevelObject.InitLevel();
     g_GameWorld.Restart();
+    g_GameInterface.Reset();
     Sound::StopAll();
 }
 
@@ -102,12 +108,14 @@ void EnterLevel() {
     g_LevelIndex = static_cast<int>(g_Menu->gameData.GetLevelIndex());
     g_LevelObject.InitLevel();
     g_GameWorld.Restart();
+    g_GameInterface.Reset();
     Sound::StopAll();
 }
 
 void PlayFrame() {
     g_LevelObject.Update();
     g_GameWorld.Update();
+    g_GameInterface.Update();
 
     g_Renderer.BeginScene();
     g_LevelObject.RenderLayer(0);
@@ -116,6 +124,7 @@ void PlayFrame() {
     g_LevelObject.RenderLayer(2);
     g_GameWorld.Render(0);
     g_GameWorld.Render(2);
+    g_GameInterface.Render();
     if (g_ShowFPS) g_Renderer.DrawFPS(5, 5, kFpsColour);
     g_Renderer.EndScene();
 }
@@ -132,5 +141,6 @@ void GameFrame() {
 
 void ReleaseGame() {
     g_LevelObject.ReleaseTextures();
+    g_GameInterface.Release();
     g_GameWorld.Release();
 }

@@ -14,6 +14,7 @@
 #include "game/Hero.h"
 #include "platform/KeyCodes.h"
 #include "ui/Menu.h"
+#include "ui/ingame/GameInterface.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ uint32_t HighWord(uint32_t value) { return value >> 16; }
 constexpr int kVkF2 = platform::kVkF1 + 1;
 constexpr int kVkF3 = platform::kVkF1 + 2;
 constexpr int kVkF4 = platform::kVkF1 + 3;
+constexpr int kVkF7 = platform::kVkF1 + 6;
 
 // F3 and F4: the debug overlay moves to the previous or the next monster of the list.
 void SelectDebugMonster(int change) {
@@ -41,6 +43,7 @@ void OnDebugKey(uint32_t vk) {
         case kVkF2:
             if (g_GameWorld.hero) g_GameWorld.hero->debugInfo = !g_GameWorld.hero->debugInfo;
             break;
+        case kVkF7: g_GameInterface.debugInfo = !g_GameInterface.debugInfo; break;
         case kVkF3: SelectDebugMonster(-1); break;
         case kVkF4: SelectDebugMonster(+1); break;
         default: break;

@@ -106,6 +106,9 @@ void RunTestScript(RenderDevice& device) {
             PushKey(key, true);
             held.push_back(key);
             return;
+        } else if (c.verb == "hold" || c.verb == "letgo") {
+            PushKey(SDL_GetKeyFromName(c.argument.c_str()), c.verb == "hold");
+            return;
         } else if (c.verb == "type") {
             for (char letter : c.argument) {
                 SDL_Keycode key = SDL_GetKeyFromName(std::string(1, letter).c_str());

@@ -3,6 +3,7 @@
 //   wait <ms>              the next command waits this long
 //   key <key name>         a press of the key (SDL's key names: Return, Escape, Down, W, ...),
 //                          let go at the next present
+//   hold <key> / letgo <key>  the key pressed until let go
 //   type <letters>         one press and typed character for each letter
 //   move <dx> <dy>         mouse motion
 //   press / release        the left mouse button

@@ -96,7 +96,8 @@ std::string FirstStartScript() {
          Shot("players-zed");
     // Back to the difficulty page, easy, the first pack and level, and the game.
     s += Key("Escape") + kSettle + Key("Up") + Key("Return") + kSettle + Shot("level-choice");
-    s += Key("Return") + "wait 6000\n" + Shot("game") + "close\n";
+    // Under the sanitizers the level, the world and the in-game interface take some ten seconds to load.
+    s += Key("Return") + "wait 16000\n" + Shot("game") + "close\n";
     return s;
 }
 

@@ -34,6 +34,10 @@ BUTTONS = [
     ('DeleteNo', 470, 340), ('NewPlayerOk', 400, 340), ('AlreadyOk', 400, 340), ('ScrollDown', 540, 291),
     ('ScrollUp', 540, 225),
     ('EasyGame', 400, 245), ('NormalGame', 400, 290),
+    # The in-game panels' buttons: the Esc panel's rows where its keyboard selection puts the
+    # cursor (y 220 + 30 k), the help panel's OK where the cursor stands when it opens.
+    ('GameContinue', 400, 220), ('GameRestart', 400, 250), ('GameLevelMap', 400, 280), ('GameHelp', 400, 310),
+    ('GameMainMenu', 400, 340), ('GameHelpOk', 400, 450),
 ]
 
 # The key-binding rows: three columns, rows 54 pixels apart (a label above each key cap, drawn at

@@ -25,9 +25,16 @@ def main():
         lines.append('%-26s %s%s' % ('menu/' + name, target, compress))
     listing = os.path.join(ART, 'pictures.list')
     text = open(listing).read()
+    # The sections listed after the menu's (the in-game interface's) stay after it.
+    after = ''
     if HEADING in text:
-        text = text[:text.index(HEADING)].rstrip('\n') + '\n'
+        start = text.index(HEADING)
+        end = text.find('\n# ', start + len(HEADING))
+        after = text[end:].strip('\n') + '\n' if end >= 0 else ''
+        text = text[:start].rstrip('\n') + '\n'
     text = text.rstrip('\n') + '\n\n' + HEADING + '\n' + '\n'.join(lines) + '\n'
+    if after:
+        text += '\n' + after
     with open(listing, 'w') as out:
         out.write(text)
     layout.menu_buttons_ini(os.path.join(CONFIG, 'MenuButtons.ini'))
