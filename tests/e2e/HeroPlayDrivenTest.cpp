@@ -118,10 +118,10 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     // Without a window manager the keys go to the window under the pointer.
     Xdotool("mousemove --window " + window + " 400 300");
     Xdotool("windowfocus --sync " + window);
-    // The level loads (its last picture is the world's third score bonus) and the hero appears;
+    // The level loads (its last picture is the in-game interface's title font) and the hero appears;
     // then he walks right for a while and digs left. The dig key stays down, so that he digs again
     // whenever the brick is back.
-    for (int waited = 0; session.Log().find("Score3.dds Loaded") == std::string::npos; waited += 200) {
+    for (int waited = 0; session.Log().find("Title_Font.dds Loaded") == std::string::npos; waited += 200) {
         ASSERT_LT(waited, 180000) << session.Errors();
         Wait(200);
     }
