@@ -15,7 +15,7 @@
 #include "game/GameWorld.h"
 #include "game/Level.h"
 #include "game/LevelGrids.h"
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterSmart.h"
 
 namespace {
 

@@ -8,23 +8,23 @@
 #include <memory>
 #include <vector>
 
-#include "game/Bomb.h"
-#include "game/Bonus.h"
-#include "game/CommonEffects.h"
-#include "game/Exit.h"
-#include "game/FakeHero.h"
+#include "game/objects/Bomb.h"
+#include "game/objects/Bonus.h"
+#include "game/effects/CommonEffects.h"
+#include "game/objects/Exit.h"
+#include "game/objects/FakeHero.h"
 #include "game/GameObject.h"
 #include "game/GameResources.h"
 #include "game/GameState.h"
-#include "game/Gem.h"
-#include "game/HiddenLadder.h"
+#include "game/objects/Gem.h"
+#include "game/objects/HiddenLadder.h"
 #include "game/LevelGrids.h"
-#include "game/LevelItem.h"
-#include "game/MessageLetter.h"
-#include "game/Pointer.h"
-#include "game/QueuedMessage.h"
-#include "game/Teleport.h"
-#include "game/Trap.h"
+#include "game/objects/LevelItem.h"
+#include "game/effects/MessageLetter.h"
+#include "game/objects/Pointer.h"
+#include "game/effects/QueuedMessage.h"
+#include "game/objects/Teleport.h"
+#include "game/objects/Trap.h"
 
 class Hero;
 class HeroDeath;

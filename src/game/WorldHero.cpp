@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/Sound.h"
-#include "game/Bomb.h"
+#include "game/objects/Bomb.h"
 #include "game/CellCodes.h"
-#include "game/CommonEffects.h"
-#include "game/FakeHero.h"
+#include "game/effects/CommonEffects.h"
+#include "game/objects/FakeHero.h"
 #include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
@@ -15,7 +15,7 @@
 #include "game/LevelGrids.h"
 #include "game/Occupancy.h"
 #include "game/ResourceSets.h"
-#include "game/Trap.h"
+#include "game/objects/Trap.h"
 #include "platform/Random.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/LevelGrids.h"
-#include "game/MonsterDeath.h"
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterDeath.h"
+#include "game/monsters/MonsterSmart.h"
 #include "game/Occupancy.h"
 #include "platform/Random.h"
 

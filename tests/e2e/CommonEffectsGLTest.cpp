@@ -12,7 +12,7 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/ResourceArchive.h"
 #include "game/CellCodes.h"
-#include "game/CommonEffects.h"
+#include "game/effects/CommonEffects.h"
 #include "game/GameResources.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"

@@ -10,7 +10,7 @@
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/Hero.h"
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterSmart.h"
 #include "platform/Random.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
-#include "game/CommonEffects.h"
+#include "game/effects/CommonEffects.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
 #include "game/LevelGrids.h"

@@ -9,7 +9,7 @@
 #include "ScenarioHarness.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
-#include "game/MessageLetter.h"
+#include "game/effects/MessageLetter.h"
 #include "game/ResourceSets.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterSmart.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "ScenarioHarness.h"
-#include "game/Bomb.h"
+#include "game/objects/Bomb.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/GameWorld.h"
-#include "game/MonsterDeath.h"
-#include "game/MonsterSmart.h"
-#include "game/MonsterStoneman.h"
+#include "game/monsters/MonsterDeath.h"
+#include "game/monsters/MonsterSmart.h"
+#include "game/monsters/MonsterStoneman.h"
 #include "platform/Random.h"
 
 namespace {

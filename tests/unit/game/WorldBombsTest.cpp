@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelObjectsFixture.h"
-#include "game/Bomb.h"
+#include "game/objects/Bomb.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/Hero.h"

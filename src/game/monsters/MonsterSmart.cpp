@@ -1,4 +1,4 @@
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterSmart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "game/Bomb.h"
+#include "game/objects/Bomb.h"
 
 #include "game/CellCodes.h"
-#include "game/CellPlacement.h"
+#include "game/objects/CellPlacement.h"
 #include "game/GameSound.h"
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 #include "game/ResourceSets.h"
 #include "engine/Sound.h"
 

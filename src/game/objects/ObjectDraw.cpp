@@ -1,4 +1,4 @@
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 
 #include <cmath>
 

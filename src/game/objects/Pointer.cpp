@@ -1,8 +1,8 @@
-#include "game/Pointer.h"
+#include "game/objects/Pointer.h"
 
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 #include "game/ResourceSets.h"
 
 Pointer::Pointer(double x, double y, int value) {

@@ -1,4 +1,4 @@
-#include "game/MessageLetter.h"
+#include "game/effects/MessageLetter.h"
 
 #include <algorithm>
 #include <cmath>

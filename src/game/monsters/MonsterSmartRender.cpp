@@ -3,7 +3,7 @@
 
 #include "game/GameState.h"
 #include "game/LevelGrids.h"
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterSmart.h"
 #include "game/ResourceSets.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "game/Trap.h"
+#include "game/objects/Trap.h"
 
 #include "game/CellCodes.h"
-#include "game/CellPlacement.h"
+#include "game/objects/CellPlacement.h"
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 #include "game/ResourceSets.h"
 
 Trap::Trap(int column, int row) {

@@ -7,7 +7,7 @@
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/LevelGrids.h"
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterSmart.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/MonsterStoneman.h"
+#include "game/monsters/MonsterStoneman.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The common effects' update rules, run once per game sub-step, and their drawing in one fixed
 // order with its blend states.
-#include "game/CommonEffects.h"
+#include "game/effects/CommonEffects.h"
 
 #include <algorithm>
 #include <cmath>

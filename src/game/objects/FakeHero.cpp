@@ -1,11 +1,11 @@
-#include "game/FakeHero.h"
+#include "game/objects/FakeHero.h"
 
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
-#include "game/CellPlacement.h"
+#include "game/objects/CellPlacement.h"
 #include "game/GameSound.h"
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 #include "game/ResourceSets.h"
 
 FakeHero::FakeHero(int col, int row) {

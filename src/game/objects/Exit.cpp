@@ -1,11 +1,11 @@
-#include "game/Exit.h"
+#include "game/objects/Exit.h"
 
 #include <algorithm>
 
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/LevelGrids.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 #include "game/ResourceSets.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/CellCodes.h"
-#include "game/CommonEffects.h"
+#include "game/effects/CommonEffects.h"
 #include "game/ResourceSets.h"
 #include "platform/Random.h"
 

@@ -1,10 +1,10 @@
-#include "game/Gem.h"
+#include "game/objects/Gem.h"
 
 #include <algorithm>
 
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 
 namespace {
 constexpr double kTakenShrink = 0.07;

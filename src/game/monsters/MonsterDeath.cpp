@@ -1,4 +1,4 @@
-#include "game/MonsterDeath.h"
+#include "game/monsters/MonsterDeath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/LevelGrids.h"
-#include "game/MonsterSmart.h"
+#include "game/monsters/MonsterSmart.h"
 #include "game/ResourceSets.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "game/LevelItem.h"
+#include "game/objects/LevelItem.h"
 
 #include <algorithm>
 
 #include "game/CellCodes.h"
-#include "game/CellPlacement.h"
+#include "game/objects/CellPlacement.h"
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 #include "game/ResourceSets.h"
 #include "platform/Random.h"
 

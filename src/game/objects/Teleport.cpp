@@ -1,7 +1,7 @@
-#include "game/Teleport.h"
+#include "game/objects/Teleport.h"
 
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 
 Teleport::Teleport(const TeleportSet& set, double x, double y, int value) : set(set) {
     height = g_WorldIndex >= 0 && g_WorldIndex < 3 ? set.Height[static_cast<size_t>(g_WorldIndex)] : 0;

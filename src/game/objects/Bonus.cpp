@@ -1,9 +1,9 @@
-#include "game/Bonus.h"
+#include "game/objects/Bonus.h"
 
 #include <algorithm>
 
 #include "game/GameState.h"
-#include "game/ObjectDraw.h"
+#include "game/objects/ObjectDraw.h"
 #include "game/ResourceSets.h"
 #include "platform/Random.h"
 
