@@ -55,15 +55,7 @@ int Hero::Reset(int col, int row) {
     appearAnim = anims[hero_sheet::Appear];
     teleportAnim = anims[hero_sheet::Teleport];
     catchAnim = g_TrapSet.anims[trap_sheet::Catch];
-    const MotionParams& motion = g_HeroSet.motion;
-    Height = motion.Height;
-    vx_run_ground = motion.vx_run_ground;
-    vx_run_ice = motion.vx_run_ice;
-    vy_climbup = motion.vy_climbup;
-    vy_climbdown = motion.vy_climbdown;
-    vy_maxfall = motion.vy_maxfall;
-    vy_fall = motion.vy_fall;
-    vy_startfall = motion.vy_startfall;
+    TakeMotion(*this, g_HeroSet.motion);
 
     digLeft = digRight = digRequest = false;
     dead = 0;

@@ -1,5 +1,7 @@
 #include "game/ResourceSets.h"
 
+#include "game/GameObject.h"
+
 HeroSet g_HeroSet;
 MonsterSmartSet g_MonsterSmartSet;
 MonsterStonemanSet g_MonsterStonemanSet;
@@ -23,3 +25,14 @@ Texture g_LadderKnobImage;
 BitmapFont g_MessageFont;
 std::array<std::array<char16_t, kHintSize>, 5> g_HintExit{};
 std::array<char16_t, kHintSize> g_HintKey{};
+
+void TakeMotion(GameObject& mover, const MotionParams& motion) {
+    mover.Height = motion.Height;
+    mover.vx_run_ground = motion.vx_run_ground;
+    mover.vx_run_ice = motion.vx_run_ice;
+    mover.vy_climbup = motion.vy_climbup;
+    mover.vy_climbdown = motion.vy_climbdown;
+    mover.vy_maxfall = motion.vy_maxfall;
+    mover.vy_fall = motion.vy_fall;
+    mover.vy_startfall = motion.vy_startfall;
+}

@@ -31,6 +31,10 @@ struct MotionParams {
     double vy_startfall = 0.0;
 };
 
+class GameObject;
+// The mover's height and its seven speeds from the block.
+void TakeMotion(GameObject& mover, const MotionParams& motion);
+
 // Largest falling speed and falling acceleration.
 struct FallParams {
     double vy_maxfall = 0.0;

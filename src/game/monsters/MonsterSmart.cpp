@@ -50,15 +50,7 @@ MonsterSmart::MonsterSmart(int column, int row, int variant) : startColumn(colum
     trappedAnim = anims[smart_sheet::Trapped];
     teleportAnim = anims[smart_sheet::Teleport];
 
-    const MotionParams& motion = g_MonsterSmartSet.motion;
-    Height = motion.Height;
-    vx_run_ground = motion.vx_run_ground;
-    vx_run_ice = motion.vx_run_ice;
-    vy_climbup = motion.vy_climbup;
-    vy_climbdown = motion.vy_climbdown;
-    vy_maxfall = motion.vy_maxfall;
-    vy_fall = motion.vy_fall;
-    vy_startfall = motion.vy_startfall;
+    TakeMotion(*this, g_MonsterSmartSet.motion);
 
     appearing = 1;
     alpha = 1.0;
