@@ -31,6 +31,16 @@ void GameSession::WriteConfig(const std::string& text) const {
     std::ofstream(SettingsFile("Config.ini"), std::ios::binary) << text;
 }
 
+void GameSession::WriteRunStrConfig(const std::string& pack) const {
+    WriteConfig("[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\nDebugCheats=0\r\n"
+                "RunStr=" + pack + "\r\n");
+}
+
+bool GameSession::ReportedLoadFailures() const {
+    const std::string errors = Errors();
+    return errors.find("Can't load") != std::string::npos || errors.find("can't load from") != std::string::npos;
+}
+
 void GameSession::Start(const std::string& gameFolder, const std::string& shotName, int frame,
                         const std::vector<std::string>& extraEnv) {
     std::vector<std::string> env = extraEnv;

@@ -24,6 +24,10 @@ public:
     // A file of the settings folder.
     std::string SettingsFile(const std::string& name) const;
     void WriteConfig(const std::string& text) const;
+    // A windowed start without vsync straight into play on the pack (a path below the game folder),
+    // and the load failures it reported: none is the test's usual expectation.
+    void WriteRunStrConfig(const std::string& pack) const;
+    bool ReportedLoadFailures() const;
 
     // Starts the game in `gameFolder`. With a screenshot name, the picture of the given frame is
     // kept in the test output folder under that name.

@@ -40,16 +40,12 @@ TEST(MonsterPlayTest, EachWorldsMonstersAppearAndStandInItsLevel) {
         SCOPED_TRACE("world " + std::to_string(world));
         std::string game = e2e::CopyGameFolder("monsters", {{"packs/run/level.qmp", MonsterLevelPack(world)}});
         e2e::GameSession session;
-        session.WriteConfig(
-            "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\nDebugCheats=0\r\n"
-            "RunStr=packs\\run\\level.qmp\r\n");
+        session.WriteRunStrConfig("packs\\run\\level.qmp");
         session.Start(game, "monsters-world-" + std::to_string(world + 1) + ".png", 240);
         ASSERT_TRUE(session.Started());
         ASSERT_TRUE(session.WaitForShot()) << session.Errors();
         EXPECT_EQ(session.Close(), 0) << session.Errors();
-        std::string errors = session.Errors();
-        EXPECT_EQ(errors.find("Can't load"), std::string::npos) << errors;
-        EXPECT_EQ(errors.find("can't load from"), std::string::npos) << errors;
+        EXPECT_FALSE(session.ReportedLoadFailures()) << session.Errors();
         fs::remove_all(game);
     }
 }

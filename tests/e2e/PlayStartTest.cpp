@@ -49,18 +49,14 @@ TEST(PlayStartTest, ARunStrStartDrawsTheLevelOfEachWorldAndClosesCleanly) {
         SCOPED_TRACE("world " + std::to_string(world));
         std::string game = e2e::CopyGameFolder("runstr", {{"packs/run/level.qmp", OneLevelPack(world)}});
         e2e::GameSession session;
-        session.WriteConfig(
-            "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\nDebugCheats=0\r\n"
-            "RunStr=packs\\run\\level.qmp\r\n");
+        session.WriteRunStrConfig("packs\\run\\level.qmp");
         session.Start(game, "play-world-" + std::to_string(world + 1) + ".png", 60);
         ASSERT_TRUE(session.Started());
         ASSERT_TRUE(session.WaitForShot()) << session.Errors();
         EXPECT_EQ(session.Close(), 0) << session.Errors();
 
         // Nothing failed to load and the game ended as it should, its player data written.
-        std::string errors = session.Errors();
-        EXPECT_EQ(errors.find("Can't load"), std::string::npos) << errors;
-        EXPECT_EQ(errors.find("can't load from"), std::string::npos) << errors;
+        EXPECT_FALSE(session.ReportedLoadFailures()) << session.Errors();
         EXPECT_NE(session.Log().find("\nFinished: "), std::string::npos);
         std::string saved = e2e::ReadText(session.SettingsFile("data.ssp"));
         EXPECT_EQ(saved.substr(0, 2), "SS");
