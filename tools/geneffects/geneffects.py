@@ -203,8 +203,8 @@ def foam_crumbs(crumbs, dust):
         for crumb in crumbs:
             outline = points_path(crumb_points(*crumb))
             x, y, size = crumb[:3]
-            lit = defs.linear([(0, "#ffffff", 0.55), (0.45, "#ffffff", 0.1), (0.55, "#000000", 0.1),
-                               (1, "#000000", 0.45)], x - size, y - size, x + size, y + size)
+            lit = defs.linear([(0, "#ffffff", 0.6), (0.45, "#ffffff", 0.1), (0.55, "#000000", 0.06),
+                               (1, "#000000", 0.3)], x - size, y - size, x + size, y + size)
             out.append(f'<path d="{outline}" fill="{CRUMB_STONE}" fill-opacity="{num(CRUMB_OPACITY)}"/>')
             out.append(f'<path d="{outline}" fill="{lit}" stroke="{OUTLINE}" stroke-width="1" '
                        f'stroke-linejoin="round" stroke-opacity="{num(CRUMB_LINE_OPACITY)}"/>')
