@@ -46,12 +46,13 @@ WELLS = [(80, 'LEVEL', 88), (205, 'GEMS', 100), (400, 'SCORE', 150), (593, 'LIVE
 # on its left, clear of every item picture.
 ITEM_SLOT = (684, 10, 68, 38)
 ITEM_CAPTION = (661, 33)
-# The gem of the count: the emerald as the levels draw it (the kind every world has most of),
-# with the world's aura, centred in the well left of the number.
+# The gem of the count: the emerald as the levels draw it (gem kind 1, the same in every world
+# and among the commonest in each), with the world's aura, in the well left of the number.
 GEM_ICON = (175, 35, 0.75)
 
 
 def game_gem(x, y, world, scale):
+    """The first gem kind as tools/objectgen draws it for world 1, 2 or 3, centred on (x, y)."""
     g = gems.KINDS[1]
     halo = gems.WORLDS[world]['halo']
     out = '<g transform="translate(%s %s) scale(%s)" stroke-linejoin="round">' % (x, y, scale)
