@@ -206,7 +206,8 @@ def main():
     for name, target, drawing in all_pictures():
         with open(os.path.join(OUT, name), 'w') as out:
             out.write(drawing)
-        lines.append('%-31s %s' % ('interface/' + name, target))
+        # Block compressed, DXT5 for the soft edges and shadows every one of them has.
+        lines.append('%-31s %s dxt5' % ('interface/' + name, target))
     write_listing(lines)
     with open(os.path.join(CONFIG, 'Tutorial.ini'), 'w', newline='') as out:
         out.write('; The centre of the tutorial picture on the screen.\r\n[TUTORIAL]\r\nposx=%d\r\nposy=%d\r\n' % TUTORIAL_POS)
