@@ -1,0 +1,49 @@
+// A player of the game for the tests: every frame it reads the game world (the live grid, the
+// hero, the monsters, the gems, the items) and holds the keys of the player's bindings that take
+// the hero along the cheapest safe way to the nearest gem, then, with every gem taken, to the key
+// where an exit is locked, and to an open exit. Its moves are the hero's own: running, climbing,
+// hanging, falling, stepping into teleports, digging a brick beside and below him and dropping
+// through it. It digs a hole in front of a chasing monster that comes along its floor, keeps away
+// from the monsters' cells, and waits where no way is safe. It takes the level-complete panel
+// away with a key.
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/KeyboardDevice.h"
+
+class LevelSolver {
+public:
+    // Forgets what it learnt of the level (at a level start or restart).
+    void Reset();
+    // The keys of this frame, from the state of the game world.
+    void Step(platform::KeyboardState& keys);
+    // What it was doing, for a failure's message.
+    const std::string& Status() const { return status; }
+    // Its last changes of mind, a line each.
+    std::string History() const;
+
+    // The moves, in the order of the hero's actions where they are one.
+    enum Move { kLeft, kRight, kUp, kDown, kDigLeft, kDigRight, kWait };
+
+private:
+    // The move that starts the cheapest safe way to a target from the hero's cell, or kWait.
+    Move Plan(int column, int row, const std::vector<bool>& target);
+    // A dig in front of a chasing monster coming along the hero's floor, or kWait.
+    Move Defend(int column, int row) const;
+    // The move away from the nearest monster, or kWait.
+    Move Flee(int column, int row);
+
+    std::string status;
+    std::deque<std::string> history;
+    // Moves that did not move the hero from his cell, by cell and move (tried again after a while).
+    std::set<std::pair<int, int>> refused;
+    int stillFrames = 0;
+    int lastCell = -1;
+    int lastMove = kWait;
+    int tap = 0;  // alternates a key for the panels
+};
