@@ -105,6 +105,7 @@ protected:
             if (lives >= 0 && g_Lives < lives) {
                 ++run.livesLost;
                 failure = "a life lost: " + player.Status() + "\n" + player.History();
+                std::cout << "pack " << run.pack + 1 << " level " << run.level + 1 << " " << failure;
                 player.Reset();
             }
             if (g_GameOver) {

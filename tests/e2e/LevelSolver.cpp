@@ -21,7 +21,21 @@ namespace {
 
 constexpr int kCells = kGridColumns * kGridRows;
 constexpr int kStuckFrames = 90;
-constexpr size_t kHistory = 400;
+constexpr size_t kHistory = 30;
+// Cells kept from a chasing monster; after kPatience frames without a way only the near ones, and
+// after twice as many only its own.
+constexpr LevelSolver::Reach kWideReach{2, true};
+constexpr LevelSolver::Reach kNearReach{1, true};
+constexpr LevelSolver::Reach kCloseReach{0, false};
+constexpr int kPatience = 150;
+constexpr double kUnreached = 1e18;
+constexpr double kItemDetour = 20.0;     // the cost of stepping on an item
+constexpr double kFleeCostWeight = 0.05;
+constexpr int kSafeDistance = 6;
+constexpr double kClimbWarning = 60.0;  // time units before a held monster may climb out  // in cells (a row counts two): no need to run  // safety given up for a cell less to run
+// How far (in pixels) a chasing monster on the hero's floor may be for a hole dug in its way.
+constexpr double kTrapNearest = 130.0;
+constexpr double kTrapFarthest = 320.0;
 
 int At(int c, int r) { return GameObject::GetBlock(c, r); }
 int Index(int c, int r) { return r * kGridColumns + c; }
@@ -115,21 +129,32 @@ std::array<Edge, 6> Edges(int c, int r) {
     return edges;
 }
 
-// Cells near a monster that can hurt the hero now or in a moment.
-std::vector<bool> DangerCells() {
+// Cells near a monster that can hurt the hero now or in a moment: `reach.chaser` cells to either
+// side of a chasing monster (one of a walker), and with `reach.rows` the cells above and below.
+std::vector<bool> DangerCells(LevelSolver::Reach reach) {
     std::vector<bool> danger(kCells, false);
     auto mark = [&](int c, int r) {
         if (Inside(c, r)) danger[static_cast<size_t>(Index(c, r))] = true;
     };
     for (const auto& monster : g_GameWorld.monsters) {
         if (monster->dead) continue;
-        if (monster->trapped && !monster->climbingOut) continue;
         const int c = static_cast<int>(monster->posx * 0.025);
         const int r = static_cast<int>((monster->posy_ground - 1) * 0.025);
-        const int reach = monster->monsterKind == kChasingMonsters ? 2 : 1;
-        for (int dx = -reach; dx <= reach; ++dx) mark(c + dx, r);
-        mark(c, r - 1);
-        mark(c, r + 1);
+        if (monster->trapped && !monster->climbingOut) {
+            // Held in its hole: harmless, walked over, until it is about to climb out beside it.
+            if (monster->trapTimer < kClimbWarning)
+                for (int dx = -1; dx <= 1; ++dx) mark(c + dx, r - 1);
+            continue;
+        }
+        const int across = monster->monsterKind == kChasingMonsters ? reach.chaser : 1;
+        for (int dx = -across; dx <= across; ++dx) mark(c + dx, r);
+        if (reach.rows) {
+            mark(c, r - 1);
+            mark(c, r + 1);
+        }
+        // A falling monster lands somewhere below.
+        if (!monster->OnGround)
+            for (int below = r + 1; below < kGridRows && !Solid(c, below); ++below) mark(c, below);
         // A monster between two cells touches both.
         const int other = static_cast<int>((monster->posx + (monster->posx - (c * kCellSize + 20) > 0 ? 20 : -20)) * 0.025);
         mark(other, r);
@@ -158,6 +183,20 @@ std::vector<bool> TargetCells() {
     for (int i = 0; i < kCells; ++i)
         if (At(i % kGridColumns, i / kGridColumns) == cell::Exit) target[static_cast<size_t>(i)] = true;
     return target;
+}
+
+// Cells three to five to either side of a chasing monster on its own floor.
+std::vector<bool> TrapPlaces() {
+    std::vector<bool> places(kCells, false);
+    for (const auto& monster : g_GameWorld.monsters) {
+        if (monster->dead || monster->trapped || monster->monsterKind != kChasingMonsters) continue;
+        const int c = static_cast<int>(monster->posx * 0.025);
+        const int r = static_cast<int>((monster->posy_ground - 1) * 0.025);
+        for (int dx = 3; dx <= 5; ++dx)
+            for (int side : {-1, 1})
+                if (Inside(c + side * dx, r)) places[static_cast<size_t>(Index(c + side * dx, r))] = true;
+    }
+    return places;
 }
 
 // Items other than the key are stepped around where possible: holding one, the hero could not
@@ -199,30 +238,30 @@ const char* const kMoveNames[] = {"left", "right", "up", "down", "dig left", "di
 void LevelSolver::Reset() {
     refused.clear();
     history.clear();
+    waited = 0;
     stillFrames = 0;
     lastCell = -1;
     lastMove = kWait;
     status = "reset";
 }
 
-LevelSolver::Move LevelSolver::Plan(int column, int row, const std::vector<bool>& target) {
-    const std::vector<bool> danger = DangerCells();
+LevelSolver::Ways LevelSolver::Search(int start, const std::vector<bool>& danger, const std::vector<bool>* target,
+                                      bool digs) const {
     const std::vector<bool> items = ItemCells();
-    const int start = Index(column, row);
-    std::vector<double> cost(kCells, 1e18);
-    std::vector<int> first(kCells, kWait);
+    Ways ways;
+    ways.cost.assign(kCells, kUnreached);
+    ways.first.assign(kCells, kWait);
     using Entry = std::pair<double, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[static_cast<size_t>(start)] = 0.0;
+    ways.cost[static_cast<size_t>(start)] = 0.0;
     open.push({0.0, start});
-    double best = 1e18;
-    int bestMove = kWait;
+    double best = kUnreached;
     while (!open.empty()) {
         auto [d, at] = open.top();
         open.pop();
-        if (d > cost[static_cast<size_t>(at)] || d >= best) continue;
+        if (d > ways.cost[static_cast<size_t>(at)] || d >= best) continue;
         const std::array<Edge, 6> edges = Edges(at % kGridColumns, at / kGridColumns);
-        for (int move = 0; move < 6; ++move) {
+        for (int move = 0; move < (digs ? 6 : 4); ++move) {
             const Edge& edge = edges[static_cast<size_t>(move)];
             if (edge.to < 0) continue;
             if (at == start && refused.count({start, move})) continue;
@@ -231,24 +270,28 @@ LevelSolver::Move LevelSolver::Plan(int column, int row, const std::vector<bool>
             bool reaches = false;
             for (int p : edge.passed) {
                 safe = safe && !danger[static_cast<size_t>(p)];
-                reaches = reaches || target[static_cast<size_t>(p)];
-                if (items[static_cast<size_t>(p)]) extra += 20.0;
+                reaches = reaches || (target && (*target)[static_cast<size_t>(p)]);
+                if (items[static_cast<size_t>(p)]) extra += kItemDetour;
             }
             if (!safe) continue;
             const double next = d + edge.cost + extra;
-            const int moveFromStart = at == start ? move : first[static_cast<size_t>(at)];
+            const int moveFromStart = at == start ? move : ways.first[static_cast<size_t>(at)];
             if (reaches && next < best) {
                 best = next;
-                bestMove = moveFromStart;
+                ways.toTarget = static_cast<Move>(moveFromStart);
             }
-            if (next < cost[static_cast<size_t>(edge.to)]) {
-                cost[static_cast<size_t>(edge.to)] = next;
-                first[static_cast<size_t>(edge.to)] = moveFromStart;
+            if (next < ways.cost[static_cast<size_t>(edge.to)]) {
+                ways.cost[static_cast<size_t>(edge.to)] = next;
+                ways.first[static_cast<size_t>(edge.to)] = moveFromStart;
                 open.push({next, edge.to});
             }
         }
     }
-    return static_cast<Move>(bestMove);
+    return ways;
+}
+
+LevelSolver::Move LevelSolver::Plan(int column, int row, const std::vector<bool>& target, Reach reach) const {
+    return Search(Index(column, row), DangerCells(reach), &target, true).toTarget;
 }
 
 LevelSolver::Move LevelSolver::Defend(int column, int row) const {
@@ -259,7 +302,10 @@ LevelSolver::Move LevelSolver::Defend(int column, int row) const {
         const int c = static_cast<int>(monster->posx * 0.025);
         const int r = static_cast<int>((monster->posy_ground - 1) * 0.025);
         const int dx = c - column;
-        if (r != row || std::abs(dx) < 2 || std::abs(dx) > 5) continue;
+        // Near enough to come on, far enough for the hole to be dug through before it arrives
+        // (one over a hole not yet dug through fills it at once).
+        const double away = std::abs(monster->posx - g_GameWorld.hero->posx);
+        if (r != row || away < kTrapNearest || away > kTrapFarthest) continue;
         const int side = dx < 0 ? -1 : 1;
         // Not when a hole already waits for it on the way.
         bool open = true;
@@ -271,33 +317,34 @@ LevelSolver::Move LevelSolver::Defend(int column, int row) const {
     return kWait;
 }
 
-LevelSolver::Move LevelSolver::Flee(int column, int row) {
-    auto nearest = [](int cellIndex) {
+LevelSolver::Move LevelSolver::Flee(int column, int row) const {
+    // How far a place is from the nearest monster that can hurt; climbing counts double.
+    auto safety = [](int cellIndex) {
         const int c = cellIndex % kGridColumns, r = cellIndex / kGridColumns;
-        int best = 1 << 20;
+        int nearest = 1 << 20;
         for (const auto& monster : g_GameWorld.monsters) {
             if (monster->dead || (monster->trapped && !monster->climbingOut)) continue;
             const int mc = static_cast<int>(monster->posx * 0.025);
             const int mr = static_cast<int>((monster->posy_ground - 1) * 0.025);
-            best = std::min(best, std::abs(mc - c) + 2 * std::abs(mr - r));
+            nearest = std::min(nearest, std::abs(mc - c) + 2 * std::abs(mr - r));
         }
-        return best;
+        return nearest;
     };
+    // The safest place he can run to without passing a monster, the nearer of two equally safe.
     const int start = Index(column, row);
-    int bestDistance = nearest(start);
-    Move bestMove = kWait;
-    const std::array<Edge, 6> edges = Edges(column, row);
-    for (int move : {kLeft, kRight, kUp, kDown}) {
-        const Edge& edge = edges[static_cast<size_t>(move)];
-        if (edge.to < 0 || refused.count({start, move}) || Pit(edge.to % kGridColumns, edge.to / kGridColumns))
-            continue;
-        const int distance = nearest(edge.to);
-        if (distance > bestDistance) {
-            bestDistance = distance;
-            bestMove = static_cast<Move>(move);
+    if (safety(start) >= kSafeDistance) return kWait;
+    const Ways ways = Search(start, DangerCells(kNearReach), nullptr, false);
+    int best = start;
+    double bestScore = safety(start);
+    for (int i = 0; i < kCells; ++i) {
+        if (ways.cost[static_cast<size_t>(i)] >= kUnreached) continue;
+        const double score = safety(i) - kFleeCostWeight * ways.cost[static_cast<size_t>(i)];
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
         }
     }
-    return bestMove;
+    return best == start ? kWait : static_cast<Move>(ways.first[static_cast<size_t>(best)]);
 }
 
 void LevelSolver::Step(platform::KeyboardState& keys) {
@@ -343,8 +390,27 @@ void LevelSolver::Step(platform::KeyboardState& keys) {
         why = "centre";
     }
     if (move == kWait) {
-        move = Plan(column, row, target);
+        move = Plan(column, row, target, kWideReach);
         why = "way";
+        waited = move == kWait ? waited + 1 : 0;
+    }
+    if (move == kWait && waited > kPatience) {
+        // Kept from every target for a while: closer to the monsters, where a hole can be dug in
+        // their way.
+        move = Plan(column, row, target, kNearReach);
+        why = "bold way";
+        if (move == kWait) {
+            // Still none: to a place on a monster's floor a few cells from it, where it comes
+            // on and a hole can be dug in its way.
+            const std::vector<bool> places = TrapPlaces();
+            move = places[static_cast<size_t>(here)] ? kWait : Plan(column, row, places, kWideReach);
+            why = "approach";
+        }
+        if (move == kWait && waited > 2 * kPatience) {
+            // Past a monster hanging about the way, as near as it can be passed.
+            move = Plan(column, row, target, kCloseReach);
+            why = "close way";
+        }
     }
     if (move == kWait) {
         move = Flee(column, row);
@@ -352,7 +418,9 @@ void LevelSolver::Step(platform::KeyboardState& keys) {
     }
     lastMove = move;
     const std::string previous = status;
-    status = std::string(why) + " " + kMoveNames[move] + " from " + std::to_string(column) + "," +
+    int targets = 0;
+    for (bool t : target) targets += t;
+    status = std::string(why) + " " + kMoveNames[move] + " t" + std::to_string(targets) + " from " + std::to_string(column) + "," +
              std::to_string(row) + ", gems left " + std::to_string(g_GemsLeft);
     for (const auto& m : g_GameWorld.monsters) status += " m(" + std::to_string(int(m->posx*0.025)) + "," + std::to_string(int((m->posy_ground-1)*0.025)) + " g" + std::to_string(m->OnGround) + " t" + std::to_string(m->trapped) + " a" + std::to_string(m->appearing) + " k" + std::to_string(m->monsterKind) + " cr" + std::to_string(m->column) + "," + std::to_string(m->row) + " C" + std::to_string(GameObject::GetCollide(m->column, m->row)) + ")";
     if (status != previous) {

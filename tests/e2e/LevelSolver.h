@@ -27,16 +27,32 @@ public:
     // Its last changes of mind, a line each.
     std::string History() const;
 
+    // How far the way keeps from a monster: cells to either side of a chasing one, and whether
+    // the cells above and below it too.
+    struct Reach {
+        int chaser;
+        bool rows;
+    };
+
     // The moves, in the order of the hero's actions where they are one.
     enum Move { kLeft, kRight, kUp, kDown, kDigLeft, kDigRight, kWait };
 
 private:
+    // The cheapest ways from a place that keep out of the danger cells: the cost of reaching each
+    // place and the move that starts the way there, and the first move of the cheapest way that
+    // passes a target cell (kWait when none does). Digs only where asked.
+    struct Ways {
+        std::vector<double> cost;
+        std::vector<int> first;
+        Move toTarget = kWait;
+    };
+    Ways Search(int start, const std::vector<bool>& danger, const std::vector<bool>* target, bool digs) const;
     // The move that starts the cheapest safe way to a target from the hero's cell, or kWait.
-    Move Plan(int column, int row, const std::vector<bool>& target);
+    Move Plan(int column, int row, const std::vector<bool>& target, Reach reach) const;
     // A dig in front of a chasing monster coming along the hero's floor, or kWait.
     Move Defend(int column, int row) const;
     // The move away from the nearest monster, or kWait.
-    Move Flee(int column, int row);
+    Move Flee(int column, int row) const;
 
     std::string status;
     std::deque<std::string> history;
@@ -45,5 +61,6 @@ private:
     int stillFrames = 0;
     int lastCell = -1;
     int lastMove = kWait;
+    int waited = 0;  // frames without a safe way
     int tap = 0;  // alternates a key for the panels
 };
