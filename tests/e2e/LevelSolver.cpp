@@ -28,6 +28,9 @@ constexpr LevelSolver::Reach kWideReach{2, true};
 constexpr LevelSolver::Reach kNearReach{1, true};
 constexpr LevelSolver::Reach kCloseReach{0, false};
 constexpr int kPatience = 150;
+constexpr int kStall = 3000;
+constexpr double kLineSlack = 2.0;  // pixels
+constexpr double kTurnBack = 4.0;   // the cost of a way that starts back to the last cell  // frames without a gem or the exit before the near ways
 constexpr double kUnreached = 1e18;
 constexpr double kItemDetour = 20.0;     // the cost of stepping on an item
 constexpr double kFleeCostWeight = 0.05;
@@ -148,10 +151,11 @@ std::vector<bool> DangerCells(LevelSolver::Reach reach) {
         }
         const int across = monster->monsterKind == kChasingMonsters ? reach.chaser : 1;
         for (int dx = -across; dx <= across; ++dx) mark(c + dx, r);
-        if (reach.rows) {
-            mark(c, r - 1);
-            mark(c, r + 1);
-        }
+        if (reach.rows)
+            for (int dy = 1; dy <= std::max(across, 1); ++dy) {
+                mark(c, r - dy);
+                mark(c, r + dy);
+            }
         // A falling monster lands somewhere below.
         if (!monster->OnGround)
             for (int below = r + 1; below < kGridRows && !Solid(c, below); ++below) mark(c, below);
@@ -183,6 +187,19 @@ std::vector<bool> TargetCells() {
     for (int i = 0; i < kCells; ++i)
         if (At(i % kGridColumns, i / kGridColumns) == cell::Exit) target[static_cast<size_t>(i)] = true;
     return target;
+}
+
+// How far a place is from the nearest monster that can hurt (in cells; a row counts two).
+int Safety(int cellIndex) {
+    const int c = cellIndex % kGridColumns, r = cellIndex / kGridColumns;
+    int nearest = 1 << 20;
+    for (const auto& monster : g_GameWorld.monsters) {
+        if (monster->dead || (monster->trapped && !monster->climbingOut)) continue;
+        const int mc = static_cast<int>(monster->posx * 0.025);
+        const int mr = static_cast<int>((monster->posy_ground - 1) * 0.025);
+        nearest = std::min(nearest, std::abs(mc - c) + 2 * std::abs(mr - r));
+    }
+    return nearest;
 }
 
 // Cells three to five to either side of a chasing monster on its own floor.
@@ -239,8 +256,11 @@ void LevelSolver::Reset() {
     refused.clear();
     history.clear();
     waited = 0;
+    sinceProgress = 0;
+    gemsLeft = -1;
     stillFrames = 0;
     lastCell = -1;
+    cameFrom = -1;
     lastMove = kWait;
     status = "reset";
 }
@@ -274,6 +294,9 @@ LevelSolver::Ways LevelSolver::Search(int start, const std::vector<bool>& danger
                 if (items[static_cast<size_t>(p)]) extra += kItemDetour;
             }
             if (!safe) continue;
+            // Going straight back to the cell he came from costs more, so that two ways of
+            // nearly one cost do not turn him back and forth.
+            if (at == start && edge.to == cameFrom) extra += kTurnBack;
             const double next = d + edge.cost + extra;
             const int moveFromStart = at == start ? move : ways.first[static_cast<size_t>(at)];
             if (reaches && next < best) {
@@ -318,33 +341,58 @@ LevelSolver::Move LevelSolver::Defend(int column, int row) const {
 }
 
 LevelSolver::Move LevelSolver::Flee(int column, int row) const {
-    // How far a place is from the nearest monster that can hurt; climbing counts double.
-    auto safety = [](int cellIndex) {
-        const int c = cellIndex % kGridColumns, r = cellIndex / kGridColumns;
-        int nearest = 1 << 20;
-        for (const auto& monster : g_GameWorld.monsters) {
-            if (monster->dead || (monster->trapped && !monster->climbingOut)) continue;
-            const int mc = static_cast<int>(monster->posx * 0.025);
-            const int mr = static_cast<int>((monster->posy_ground - 1) * 0.025);
-            nearest = std::min(nearest, std::abs(mc - c) + 2 * std::abs(mr - r));
-        }
-        return nearest;
-    };
     // The safest place he can run to without passing a monster, the nearer of two equally safe.
     const int start = Index(column, row);
-    if (safety(start) >= kSafeDistance) return kWait;
     const Ways ways = Search(start, DangerCells(kNearReach), nullptr, false);
     int best = start;
-    double bestScore = safety(start);
+    double bestScore = Safety(start);
     for (int i = 0; i < kCells; ++i) {
         if (ways.cost[static_cast<size_t>(i)] >= kUnreached) continue;
-        const double score = safety(i) - kFleeCostWeight * ways.cost[static_cast<size_t>(i)];
+        const double score = Safety(i) - kFleeCostWeight * ways.cost[static_cast<size_t>(i)];
         if (score > bestScore) {
             bestScore = score;
             best = i;
         }
     }
     return best == start ? kWait : static_cast<Move>(ways.first[static_cast<size_t>(best)]);
+}
+
+bool LevelSolver::MonsterNear(int cellIndex) { return Safety(cellIndex) < kSafeDistance; }
+
+LevelSolver::Move LevelSolver::Decide(const Hero& hero, int column, int row, std::string& why) {
+    const int here = Index(column, row);
+    const std::vector<bool> target = TargetCells();
+    why = "trap";
+    Move move = Defend(column, row);
+    if (move != kWait) return move;
+    if (target[static_cast<size_t>(here)] || cell::IsTeleportIn(At(column, row))) {
+        // In the target's cell or a teleport: onto its centre, where a gem is taken and the
+        // teleport carries him.
+        why = "centre";
+        const double dx = column * kCellSize + 20 - hero.posx;
+        const double dy = row * kCellSize + 20 - hero.posy;
+        if (std::abs(dx) > 3.0) return dx < 0 ? kLeft : kRight;
+        if (hero.OnLadder && std::abs(dy) > 3.0) return dy < 0 ? kUp : kDown;
+    }
+    // Long without taking anything: ways that pass the monsters as near as can be.
+    const bool stalled = sinceProgress > kStall;
+    why = stalled ? "stalled way" : "way";
+    move = Plan(column, row, target, stalled ? kCloseReach : kWideReach);
+    waited = move == kWait ? waited + 1 : 0;
+    if (move != kWait) return move;
+    why = "flee";
+    if (MonsterNear(here)) return Flee(column, row);
+    if (waited <= kPatience) return kWait;
+    // Kept from every target for a while: closer to the monsters, where a hole can be dug in
+    // their way.
+    why = "bold way";
+    move = Plan(column, row, target, kNearReach);
+    if (move != kWait) return move;
+    // Still none: to a place on a monster's floor a few cells from it, where it comes on and a
+    // hole can be dug in its way.
+    why = "approach";
+    const std::vector<bool> places = TrapPlaces();
+    return places[static_cast<size_t>(here)] ? kWait : Plan(column, row, places, kWideReach);
 }
 
 void LevelSolver::Step(platform::KeyboardState& keys) {
@@ -356,73 +404,46 @@ void LevelSolver::Step(platform::KeyboardState& keys) {
         status = "level complete";
         return;
     }
+    if (g_GemsLeft != gemsLeft) {
+        gemsLeft = g_GemsLeft;
+        sinceProgress = 0;
+    }
+    ++sinceProgress;
     const Hero* hero = g_GameWorld.hero.get();
     if (!hero || hero->dead || hero->appearing || hero->teleporting || hero->exiting || hero->caught || hero->busy ||
-        !hero->OnGround || hero->digLeft || hero->digRight) {
-        stillFrames = 0;
+        !hero->OnGround || hero->digLeft || hero->digRight)
         return;
-    }
     const int column = static_cast<int>(hero->posx * 0.025);
     const int row = static_cast<int>((hero->posy_ground - 1) * 0.025);
     const int here = Index(column, row);
-    if (here == lastCell && lastMove != kWait) {
-        if (++stillFrames > kStuckFrames) {
-            refused.insert({here, lastMove});
-            stillFrames = 0;
-        }
-    } else if (here != lastCell) {
+    // A move that leaves him in his cell for long is refused there until he has left it.
+    if (here != lastCell) {
+        cameFrom = lastCell;
         stillFrames = 0;
         refused.clear();
+    } else if (lastMove != kWait && ++stillFrames > kStuckFrames) {
+        refused.insert({here, lastMove});
+        stillFrames = 0;
     }
     lastCell = here;
-    Move move = Defend(column, row);
-    const char* why = "trap";
-    const std::vector<bool> target = TargetCells();
-    if (move == kWait && (target[static_cast<size_t>(here)] || cell::IsTeleportIn(At(column, row)))) {
-        // In the target's cell or a teleport: onto its centre, where a gem is taken and the
-        // teleport carries him.
-        const double dx = column * kCellSize + 20 - hero->posx;
-        const double dy = row * kCellSize + 20 - hero->posy;
-        if (std::abs(dx) > 3.0)
-            move = dx < 0 ? kLeft : kRight;
-        else if (hero->OnLadder && std::abs(dy) > 3.0)
-            move = dy < 0 ? kUp : kDown;
-        why = "centre";
-    }
-    if (move == kWait) {
-        move = Plan(column, row, target, kWideReach);
-        why = "way";
-        waited = move == kWait ? waited + 1 : 0;
-    }
-    if (move == kWait && waited > kPatience) {
-        // Kept from every target for a while: closer to the monsters, where a hole can be dug in
-        // their way.
-        move = Plan(column, row, target, kNearReach);
-        why = "bold way";
-        if (move == kWait) {
-            // Still none: to a place on a monster's floor a few cells from it, where it comes
-            // on and a hole can be dug in its way.
-            const std::vector<bool> places = TrapPlaces();
-            move = places[static_cast<size_t>(here)] ? kWait : Plan(column, row, places, kWideReach);
-            why = "approach";
-        }
-        if (move == kWait && waited > 2 * kPatience) {
-            // Past a monster hanging about the way, as near as it can be passed.
-            move = Plan(column, row, target, kCloseReach);
-            why = "close way";
-        }
-    }
-    if (move == kWait) {
-        move = Flee(column, row);
-        why = "flee";
+    std::string why;
+    Move move = Decide(*hero, column, row, why);
+    // Off a ladder sideways only with the feet on the row's floor line: halfway down a cell the
+    // head meets the wall beside.
+    const double aboveLine = (row + 1) * kCellSize - hero->posy_ground;
+    if ((move == kLeft || move == kRight) && hero->OnLadder && aboveLine > kLineSlack) {
+        move = kDown;
+        why += ", down to the floor line";
     }
     lastMove = move;
     const std::string previous = status;
-    int targets = 0;
-    for (bool t : target) targets += t;
-    status = std::string(why) + " " + kMoveNames[move] + " t" + std::to_string(targets) + " from " + std::to_string(column) + "," +
-             std::to_string(row) + ", gems left " + std::to_string(g_GemsLeft);
-    for (const auto& m : g_GameWorld.monsters) status += " m(" + std::to_string(int(m->posx*0.025)) + "," + std::to_string(int((m->posy_ground-1)*0.025)) + " g" + std::to_string(m->OnGround) + " t" + std::to_string(m->trapped) + " a" + std::to_string(m->appearing) + " k" + std::to_string(m->monsterKind) + " cr" + std::to_string(m->column) + "," + std::to_string(m->row) + " C" + std::to_string(GameObject::GetCollide(m->column, m->row)) + ")";
+    status = why + " " + kMoveNames[move] + " from " + std::to_string(column) + "," + std::to_string(row) +
+             ", gems left " + std::to_string(g_GemsLeft);
+    if (getenv("QM_TARGETS")) { const auto t = TargetCells(); for (int i = 0; i < kCells; ++i) if (t[i]) status += " g" + std::to_string(i % kGridColumns) + "," + std::to_string(i / kGridColumns); }
+    for (const auto& monster : g_GameWorld.monsters)
+        status += ", monster at " + std::to_string(static_cast<int>(monster->posx * 0.025)) + "," +
+                  std::to_string(static_cast<int>((monster->posy_ground - 1) * 0.025)) +
+                  (monster->trapped ? " held" : "");
     if (status != previous) {
         history.push_back("frame " + std::to_string(tap) + ": " + status);
         if (history.size() > kHistory) history.pop_front();

@@ -16,6 +16,8 @@
 
 #include "platform/KeyboardDevice.h"
 
+class Hero;
+
 class LevelSolver {
 public:
     // Forgets what it learnt of the level (at a level start or restart).
@@ -51,8 +53,12 @@ private:
     Move Plan(int column, int row, const std::vector<bool>& target, Reach reach) const;
     // A dig in front of a chasing monster coming along the hero's floor, or kWait.
     Move Defend(int column, int row) const;
-    // The move away from the nearest monster, or kWait.
+    // The move toward the safest place the hero can run to, or kWait.
     Move Flee(int column, int row) const;
+    // A monster that can hurt is a few cells from the place.
+    static bool MonsterNear(int cellIndex);
+    // This frame's move of the hero on his cell, and why (for the status).
+    Move Decide(const Hero& hero, int column, int row, std::string& why);
 
     std::string status;
     std::deque<std::string> history;
@@ -60,7 +66,10 @@ private:
     std::set<std::pair<int, int>> refused;
     int stillFrames = 0;
     int lastCell = -1;
+    int cameFrom = -1;  // the cell before lastCell
     int lastMove = kWait;
-    int waited = 0;  // frames without a safe way
+    int waited = 0;         // frames without a safe way
+    int sinceProgress = 0;  // frames since the gems left last changed
+    int gemsLeft = -1;
     int tap = 0;  // alternates a key for the panels
 };
