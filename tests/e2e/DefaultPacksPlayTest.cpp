@@ -35,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr uint32_t kSeed = 1;
 // A frame of about one time unit (85 to the second).
 constexpr uint32_t kFrameMs = 12;
 // Frames a level may take before the run counts as stuck (about five minutes of play).
@@ -61,7 +62,7 @@ protected:
         ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
         // The game seeds its random numbers from the clock at each level: a fixed seed makes the
         // whole game repeat.
-        platform::SetClockSeed(getenv("QM_PLAY_SEED") ? static_cast<uint32_t>(atoi(getenv("QM_PLAY_SEED"))) : 1u);
+        platform::SetClockSeed(kSeed);
         platform::SetClock([this] { return clock; }, [](uint32_t) {});
         g_Timer = Timer{};
         menu = std::make_unique<Menu>();

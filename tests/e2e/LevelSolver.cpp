@@ -439,7 +439,6 @@ void LevelSolver::Step(platform::KeyboardState& keys) {
     const std::string previous = status;
     status = why + " " + kMoveNames[move] + " from " + std::to_string(column) + "," + std::to_string(row) +
              ", gems left " + std::to_string(g_GemsLeft);
-    if (getenv("QM_TARGETS")) { const auto t = TargetCells(); for (int i = 0; i < kCells; ++i) if (t[i]) status += " g" + std::to_string(i % kGridColumns) + "," + std::to_string(i / kGridColumns); }
     for (const auto& monster : g_GameWorld.monsters)
         status += ", monster at " + std::to_string(static_cast<int>(monster->posx * 0.025)) + "," +
                   std::to_string(static_cast<int>((monster->posy_ground - 1) * 0.025)) +

@@ -3,9 +3,11 @@
 // the hero along the cheapest safe way to the nearest gem, then, with every gem taken, to the key
 // where an exit is locked, and to an open exit. Its moves are the hero's own: running, climbing,
 // hanging, falling, stepping into teleports, digging a brick beside and below him and dropping
-// through it. It digs a hole in front of a chasing monster that comes along its floor, keeps away
-// from the monsters' cells, and waits where no way is safe. It takes the level-complete panel
-// away with a key.
+// through it. It digs a hole in front of a chasing monster that comes along its floor. Its ways
+// keep two cells from a chasing monster; with none, it runs to the safest place when a monster
+// is near, and after a while tries ways one cell from them, then goes a few cells from a monster
+// on its floor to trap it; long without taking a gem, its ways pass the monsters as near as
+// can be. It takes the level-complete panel away with a key.
 #pragma once
 
 #include <deque>
