@@ -77,7 +77,8 @@ bool CellIsEmpty(const platform::Image& page, const GlyphTable& table, uint16_t 
 }
 
 // Text fonts have a glyph for every Latin character, number fonts for the digits and the minus sign;
-// no font has one for a control character, and every page is its grid of cells and no larger.
+// no font has one for a control character, and every page is its grid of cells and no larger,
+// block-compressed with soft alpha.
 TEST(GeneratedFontsTest, EveryFontHasTheGlyphsOfWhatItShowsOnAPageNoLargerThanItsCells) {
     InGameFolder game;
     for (const FontFiles& font : kFonts) {
@@ -116,7 +117,7 @@ TEST(GeneratedFontsTest, EveryFontHasTheGlyphsOfWhatItShowsOnAPageNoLargerThanIt
             SCOPED_TRACE(path);
             platform::Image page;
             ASSERT_TRUE(LoadGamePicture(path, page));
-            EXPECT_EQ(page.format, platform::PixelFormat::A8R8G8B8);
+            EXPECT_EQ(page.format, platform::PixelFormat::DXT5);
             EXPECT_EQ(page.width, table.cellsPerRow * table.cellWidth);
             EXPECT_EQ(page.height, rows * table.cellHeight);
             for (const Glyph& glyph : table.glyphs)

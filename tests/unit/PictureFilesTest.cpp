@@ -80,6 +80,26 @@ TEST(PictureFiles, CompressedDdsDecodesCloseToTheDrawing) {
     }
 }
 
+// Rounded to 5:6:5, the two ends of a flat block would be one colour up to four levels off; two
+// ends a step apart blend to within one level of any value of a channel.
+TEST(PictureFiles, AFlatBlockKeepsEveryChannelValueWithinOneLevel) {
+    for (Compression compression : {Compression::Dxt1, Compression::Dxt5}) {
+        for (int shift : {16, 8, 0}) {
+            for (uint32_t value = 0; value < 256; ++value) {
+                const uint32_t pixel = (0xFF406080u & ~(0xFFu << shift)) | value << shift;
+                std::vector<uint8_t> bytes;
+                ASSERT_TRUE(EncodePicture({4, 4, std::vector<uint32_t>(16, pixel)}, "a.dds", bytes, compression));
+                platform::Image image;
+                ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), "a.dds", image));
+                for (uint32_t got : image.argb)
+                    ASSERT_LE(std::abs(Channel(got, shift) - static_cast<int>(value)), 1)
+                        << "compression " << static_cast<int>(compression) << ", shift " << shift << ", value "
+                        << value;
+            }
+        }
+    }
+}
+
 TEST(PictureFiles, TgaDecodesToTheSamePixels) {
     // A run longer than a packet then single pixels to the row's end; scattered short runs; single
     // pixels then a run to the row's end.

@@ -7,11 +7,13 @@ above the floor line, so its feet stand where they always do. Run, ClimbSide, Cl
 by the move; the others by the drawing."""
 
 import math
+from collections import namedtuple
 
 from character import Character, frame, RIG_SCALE, FOOT_LINE, description_lines, value_lines
 from common_parts import glint, puff, tint, white
+from rig import Skeleton
 from sheets import Sheet
-from svgout import keyed, lerp, path, circle, ellipse
+from svgout import keyed, lerp, limb, path, circle, ellipse, use
 
 TAU = 2 * math.pi
 TRAP_FLOOR = FOOT_LINE           # the floor line in a Trapped frame (drawn Trap.ini's 20 above it)
@@ -27,9 +29,41 @@ def cycle(n):
     return [i / n for i in range(n)]
 
 
+# How a chasing monster's rig looks from one side: the head's offset from the neck, the two
+# shoulders and the two hips (behind and in front from the side, left and right from behind)
+# and the points of each boot that may touch the ground.
+View = namedtuple("View", "head shoulders hips soles")
+
+
+def skeletons(torso, arm, leg, side, back):
+    """The rig of a chasing monster seen from the side (limbs arm_b, arm_f, leg_b, leg_f) and
+    from behind (arm_l, arm_r, leg_l, leg_r): one torso length, arm and leg bones of the given
+    length, each view's joints as its View says."""
+    def build(view, near_far):
+        sh, hip = ["sh_" + k for k in near_far], ["hip_" + k for k in near_far]
+        return Skeleton(
+            torso=torso, head=view.head,
+            roots=dict(zip(sh + hip, list(view.shoulders) + list(view.hips))),
+            limbs=dict([("arm_" + k, (s, arm, arm)) for k, s in zip(near_far, sh)] +
+                       [("leg_" + k, (h, leg, leg)) for k, h in zip(near_far, hip)]),
+            sole_points={"leg_" + k: list(view.soles) for k in near_far})
+    return build(side, "bf"), build(back, "lr")
+
+
+def rig_limb(j, name, colour, width, end=None, angle_key=".lower", rim=1.8, between=()):
+    """A solved limb of the rig drawn as a band, then `between` (pieces drawn over the band),
+    then its hand or foot `end` turned by the angle under angle_key."""
+    root, mid, tip = j[name]
+    out = [limb([root, mid, tip], width, colour, rim=rim)] + list(between)
+    if end:
+        out.append(use(end, tip, j[name + angle_key]))
+    return out
+
+
 class Kit:
-    """A chasing monster's drawings and poses. Subclasses set the names, the defs, `side`
-    (facing right) and `back` (seen from behind), and tune the poses."""
+    """A chasing monster's drawings and poses. Subclasses set the names, the defs, the drawing
+    functions `side` (pose -> the rig facing right) and `back` (seen from behind) as static
+    methods, and tune the poses."""
     title = folder = pictures = ini_file = section = None
     defs = {}
     vx_run_ground = 1.2
@@ -56,11 +90,7 @@ class Kit:
     def frame(self, rig=(), **kw):
         return frame(rig, scale=self.scale, **kw)
 
-    def side(self, pose):
-        raise NotImplementedError
-
-    def back(self, pose):
-        raise NotImplementedError
+    side = back = None
 
     # -- poses ----------------------------------------------------------------------------
     def stand(self, breath=0.0, face="open"):

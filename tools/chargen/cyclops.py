@@ -5,10 +5,9 @@ breaks out of a block of ice that grows from the floor."""
 import math
 
 from character import piece, frame, FOOT_LINE
-from chasers import Kit, TAU
+from chasers import Kit, View, skeletons, rig_limb, TAU
 from common_parts import puff, glint, tint
-from rig import Skeleton
-from svgout import INK, add, rotate, limb, circle, ellipse, path, use, group, num, pt, lerp, ease
+from svgout import INK, add, rotate, circle, ellipse, path, use, group, num, pt, lerp, ease
 
 SKIN = "#a18ad2"
 SKIN_BACK = "#8069b4"
@@ -22,18 +21,10 @@ ICE = "#c8ecfa"
 ICE_LIGHT = "#f4fcff"
 ICE_DARK = "#7fb8d8"
 
-SIDE = Skeleton(
-    torso=22, head=(3, -13),
-    roots={"sh_b": (-7, -19), "sh_f": (9, -19), "hip_b": (-6, -1), "hip_f": (6, -1)},
-    limbs={"arm_b": ("sh_b", 12, 12), "arm_f": ("sh_f", 12, 12),
-           "leg_b": ("hip_b", 10, 10), "leg_f": ("hip_f", 10, 10)},
-    sole_points={"leg_b": [(-6, 4), (12, 4)], "leg_f": [(-6, 4), (12, 4)]})
-BACK = Skeleton(
-    torso=22, head=(0, -13),
-    roots={"sh_l": (-12, -19), "sh_r": (12, -19), "hip_l": (-6, -1), "hip_r": (6, -1)},
-    limbs={"arm_l": ("sh_l", 12, 12), "arm_r": ("sh_r", 12, 12),
-           "leg_l": ("hip_l", 10, 10), "leg_r": ("hip_r", 10, 10)},
-    sole_points={"leg_l": [(-5, 4), (5, 4)], "leg_r": [(-5, 4), (5, 4)]})
+SIDE, BACK = skeletons(
+    torso=22, arm=12, leg=10,
+    side=View(head=(3, -13), shoulders=[(-7, -19), (9, -19)], hips=[(-6, -1), (6, -1)], soles=[(-6, 4), (12, 4)]),
+    back=View(head=(0, -13), shoulders=[(-12, -19), (12, -19)], hips=[(-6, -1), (6, -1)], soles=[(-5, 4), (5, 4)]))
 
 
 def _defs():
@@ -99,24 +90,16 @@ def _defs():
     return d
 
 
-def _limb(j, name, colour, width, end=None, angle_key=".lower"):
-    root, mid, tip = j[name]
-    out = [limb([root, mid, tip], width, colour, rim=1.8)]
-    if end:
-        out.append(use(end, tip, j[name + angle_key]))
-    return out
-
-
 def draw_side(pose):
     j = SIDE.solve(pose)
     lean = j["lean"]
-    out = _limb(j, "arm_b", SKIN_BACK, 7, "cyclops-hand-b")
-    out += _limb(j, "leg_b", SKIN_BACK, 8, "cyclops-foot-b", ".foot")
+    out = rig_limb(j, "arm_b", SKIN_BACK, 7, "cyclops-hand-b")
+    out += rig_limb(j, "leg_b", SKIN_BACK, 8, "cyclops-foot-b", ".foot")
     out.append(use("cyclops-torso", j["pelvis"], lean, 1.12, 1.04))
-    out += _limb(j, "leg_f", SKIN, 8, "cyclops-foot", ".foot")
+    out += rig_limb(j, "leg_f", SKIN, 8, "cyclops-foot", ".foot")
     face = pose.get("face", "open")
     out.append(group([use("cyclops-head"), use("cyclops-face-" + face)], j["head"], lean + j["tilt"]))
-    out += _limb(j, "arm_f", SKIN, 8, "cyclops-hand")
+    out += rig_limb(j, "arm_f", SKIN, 8, "cyclops-hand")
     return out
 
 
@@ -124,11 +107,11 @@ def draw_back(pose):
     j = BACK.solve(pose)
     out = []
     for leg in ("leg_l", "leg_r"):
-        out += _limb(j, leg, SKIN_BACK if leg == "leg_l" else SKIN, 8, "cyclops-foot-back", ".foot")
+        out += rig_limb(j, leg, SKIN_BACK if leg == "leg_l" else SKIN, 8, "cyclops-foot-back", ".foot")
     out.append(use("cyclops-torso-back", j["pelvis"], j["lean"]))
     out.append(group([use("cyclops-head-back")], j["head"], j["lean"] + j["tilt"]))
     for arm in ("arm_l", "arm_r"):
-        out += _limb(j, arm, SKIN, 7, "cyclops-hand")
+        out += rig_limb(j, arm, SKIN, 7, "cyclops-hand")
     return out
 
 
@@ -203,11 +186,7 @@ class CyclopsKit(Kit):
     ladder_pelvis = -27.0
     size = 1.08
 
-    def side(self, pose):
-        return draw_side(pose)
-
-    def back(self, pose):
-        return draw_back(pose)
+    side, back = staticmethod(draw_side), staticmethod(draw_back)
 
     def stand(self, breath=0.0, face="open"):
         pose = Kit.stand(self, breath, face)
@@ -240,6 +219,3 @@ class CyclopsKit(Kit):
             out.append(self.frame(draw_side(pose), filt=tint("frost", frost), over=over))
         return out
 
-
-def kit():
-    return CyclopsKit()

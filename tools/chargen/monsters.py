@@ -7,11 +7,11 @@ import mummy
 import troll
 
 WORLDS = [
-    (mummy, "The chasing monster of world 1, the sandstone quarry."),
-    (cyclops, "The chasing monster of world 2, the ice cavern."),
-    (troll, "The chasing monster of world 3, the lava forge."),
+    (mummy.MummyKit, "The chasing monster of world 1, the sandstone quarry."),
+    (cyclops.CyclopsKit, "The chasing monster of world 2, the ice cavern."),
+    (troll.TrollKit, "The chasing monster of world 3, the lava forge."),
 ]
 
 
 def characters():
-    return [chasers.character(module.kit(), [header]) for module, header in WORLDS]
+    return [chasers.character(kit(), [header]) for kit, header in WORLDS]

@@ -5,9 +5,8 @@ it comes out of a sandstone sarcophagus that rises from the floor and falls apar
 import math
 
 from character import piece, frame, FOOT_LINE
-from chasers import Kit, cycle, TAU
+from chasers import Kit, View, skeletons, rig_limb, cycle, TAU
 from common_parts import puff, chip, glint
-from rig import Skeleton
 from svgout import INK, add, sub, scale, rotate, down, limb, circle, ellipse, path, use, group, num, pt, lerp, ease
 
 LINEN = "#e8ddbf"
@@ -22,18 +21,10 @@ STONE = "#d8bb8a"
 STONE_SHADE = "#b99a68"
 STONE_LIGHT = "#ecd6aa"
 
-SIDE = Skeleton(
-    torso=27, head=(2, -11.5),
-    roots={"sh_b": (-5, -23), "sh_f": (7, -23), "hip_b": (-4, -1), "hip_f": (4, -1)},
-    limbs={"arm_b": ("sh_b", 11.5, 11.5), "arm_f": ("sh_f", 11.5, 11.5),
-           "leg_b": ("hip_b", 13, 13), "leg_f": ("hip_f", 13, 13)},
-    sole_points={"leg_b": [(-5, 4), (10, 4)], "leg_f": [(-5, 4), (10, 4)]})
-BACK = Skeleton(
-    torso=27, head=(0, -11.5),
-    roots={"sh_l": (-9, -23), "sh_r": (9, -23), "hip_l": (-4, -1), "hip_r": (4, -1)},
-    limbs={"arm_l": ("sh_l", 11.5, 11.5), "arm_r": ("sh_r", 11.5, 11.5),
-           "leg_l": ("hip_l", 13, 13), "leg_r": ("hip_r", 13, 13)},
-    sole_points={"leg_l": [(-4, 4), (4, 4)], "leg_r": [(-4, 4), (4, 4)]})
+SIDE, BACK = skeletons(
+    torso=27, arm=11.5, leg=13,
+    side=View(head=(2, -11.5), shoulders=[(-5, -23), (7, -23)], hips=[(-4, -1), (4, -1)], soles=[(-5, 4), (10, 4)]),
+    back=View(head=(0, -11.5), shoulders=[(-9, -23), (9, -23)], hips=[(-4, -1), (4, -1)], soles=[(-4, 4), (4, 4)]))
 
 
 def _defs():
@@ -112,13 +103,8 @@ def _strip(start, direction, length, phase, width=2.4):
 
 def _limb(j, name, colour, width, hand=None, foot=None):
     root, mid, end = j[name]
-    out = [limb([root, mid, end], width, colour, rim=1.6)]
-    out += _wraps(root, mid, width) + _wraps(mid, end, width)
-    if hand:
-        out.append(use(hand, end, j[name + ".lower"]))
-    if foot:
-        out.append(use(foot, end, j[name + ".foot"]))
-    return out
+    wraps = _wraps(root, mid, width) + _wraps(mid, end, width)
+    return rig_limb(j, name, colour, width, hand or foot, ".lower" if hand else ".foot", rim=1.6, between=wraps)
 
 
 def draw_side(pose):
@@ -232,11 +218,7 @@ class MummyKit(Kit):
     bar_spread = 6.0
     ladder_pelvis = -30.0
 
-    def side(self, pose):
-        return draw_side(pose)
-
-    def back(self, pose):
-        return draw_back(pose)
+    side, back = staticmethod(draw_side), staticmethod(draw_back)
 
     def stand(self, breath=0.0, face="open"):
         pose = Kit.stand(self, breath, face)
@@ -278,6 +260,3 @@ class MummyKit(Kit):
             out.append(self.frame(draw_side(pose), over=over))
         return out
 
-
-def kit():
-    return MummyKit()

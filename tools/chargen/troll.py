@@ -5,10 +5,9 @@ arms hanging to its knees; it rises from a bubbling pool of lava that crusts and
 import math
 
 from character import piece, frame, FOOT_LINE
-from chasers import Kit, TAU
+from chasers import Kit, View, skeletons, rig_limb, TAU
 from common_parts import puff, glint, tint
-from rig import Skeleton
-from svgout import INK, add, rotate, limb, circle, ellipse, path, use, group, num, pt, lerp, ease
+from svgout import INK, add, rotate, circle, ellipse, path, use, group, num, pt, lerp, ease
 
 SKIN = "#84a85a"
 SKIN_BACK = "#66873f"
@@ -23,18 +22,10 @@ LAVA = "#ff7a1a"
 LAVA_HOT = "#ffd24a"
 CRUST = "#3a2c30"
 
-SIDE = Skeleton(
-    torso=21, head=(7, -8),
-    roots={"sh_b": (-5, -18), "sh_f": (8, -19), "hip_b": (-5, -1), "hip_f": (5, -1)},
-    limbs={"arm_b": ("sh_b", 13, 13), "arm_f": ("sh_f", 13, 13),
-           "leg_b": ("hip_b", 9.5, 9.5), "leg_f": ("hip_f", 9.5, 9.5)},
-    sole_points={"leg_b": [(-6, 4), (12, 4)], "leg_f": [(-6, 4), (12, 4)]})
-BACK = Skeleton(
-    torso=21, head=(0, -9),
-    roots={"sh_l": (-13, -18), "sh_r": (13, -18), "hip_l": (-6, -1), "hip_r": (6, -1)},
-    limbs={"arm_l": ("sh_l", 13, 13), "arm_r": ("sh_r", 13, 13),
-           "leg_l": ("hip_l", 9.5, 9.5), "leg_r": ("hip_r", 9.5, 9.5)},
-    sole_points={"leg_l": [(-5, 4), (5, 4)], "leg_r": [(-5, 4), (5, 4)]})
+SIDE, BACK = skeletons(
+    torso=21, arm=13, leg=9.5,
+    side=View(head=(7, -8), shoulders=[(-5, -18), (8, -19)], hips=[(-5, -1), (5, -1)], soles=[(-6, 4), (12, 4)]),
+    back=View(head=(0, -9), shoulders=[(-13, -18), (13, -18)], hips=[(-6, -1), (6, -1)], soles=[(-5, 4), (5, 4)]))
 
 
 def _defs():
@@ -101,13 +92,7 @@ def _cuff(j, name):
 
 
 def _limb(j, name, colour, width, end=None, angle_key=".lower", cuff=False):
-    root, mid, tip = j[name]
-    out = [limb([root, mid, tip], width, colour, rim=1.8)]
-    if cuff:
-        out.append(_cuff(j, name))
-    if end:
-        out.append(use(end, tip, j[name + angle_key]))
-    return out
+    return rig_limb(j, name, colour, width, end, angle_key, between=[_cuff(j, name)] if cuff else [])
 
 
 def draw_side(pose):
@@ -217,11 +202,7 @@ class TrollKit(Kit):
     ladder_pelvis = -26.0
     size = 1.22
 
-    def side(self, pose):
-        return draw_side(pose)
-
-    def back(self, pose):
-        return draw_back(pose)
+    side, back = staticmethod(draw_side), staticmethod(draw_back)
 
     def stand(self, breath=0.0, face="open"):
         pose = Kit.stand(self, breath, face)
@@ -262,6 +243,3 @@ class TrollKit(Kit):
             out.append(self.frame(draw_side(pose), filt=tint("heat", heat), over=over))
         return out
 
-
-def kit():
-    return TrollKit()

@@ -106,7 +106,36 @@ bool Refit(const BlockPixels& px, const ColourFit& fit, bool threeColours, Rgb& 
     return true;
 }
 
-// End colours along the principal axis of the pixels' colours, then refined by least squares.
+// Moves the end colours one 5:6:5 step at a time, a channel at a time, while that lowers the error.
+// Rounding to 5:6:5 can make the two ends of a block of little contrast (a flat fill, a soft
+// gradient) one and the same colour; a step or two apart, their blends come closer to the pixels.
+ColourFit Polish(const BlockPixels& px, ColourFit best, bool threeColours) {
+    static constexpr int kShift[3] = {11, 5, 0};
+    static constexpr int kTop[3] = {31, 63, 31};
+    for (int round = 0; round < 16 && best.error > 0; ++round) {
+        ColourFit next = best;
+        for (int end = 0; end < 2; ++end) {
+            const uint16_t colour = end == 0 ? best.c0 : best.c1;
+            for (int ch = 0; ch < 3; ++ch) {
+                const int value = colour >> kShift[ch] & kTop[ch];
+                for (int step : {-1, 1}) {
+                    if (value + step < 0 || value + step > kTop[ch]) continue;
+                    const auto moved = static_cast<uint16_t>((colour & ~(kTop[ch] << kShift[ch])) |
+                                                             (value + step) << kShift[ch]);
+                    ColourFit trial = end == 0 ? Evaluate(px, moved, best.c1, threeColours)
+                                               : Evaluate(px, best.c0, moved, threeColours);
+                    if (trial.error < next.error) next = trial;
+                }
+            }
+        }
+        if (next.error >= best.error) break;
+        best = next;
+    }
+    return best;
+}
+
+// End colours along the principal axis of the pixels' colours, refined by least squares and then
+// step by step.
 ColourFit FitColours(const BlockPixels& px, bool threeColours) {
     double total = 0;
     Rgb mean;
@@ -151,7 +180,7 @@ ColourFit FitColours(const BlockPixels& px, bool threeColours) {
         if (next.error >= best.error) break;
         best = next;
     }
-    return best;
+    return Polish(px, best, threeColours);
 }
 
 void PutColourBlock(ColourFit fit, bool threeColours, uint8_t* out) {

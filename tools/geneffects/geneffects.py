@@ -150,31 +150,64 @@ def ease_out(t):
 
 
 # ---------------------------------------------------------------------------------------------
-# Hole foam: a dark silhouette sheet drawn first and a white sheet drawn over it at the same
-# place, so that all the foam of a hole shares one outline.
+# Hole foam: the crumbs and dust of the brick a hole breaks. Every particle is drawn with the
+# dark sheet, then again with the light one, untinted; the sheets serve every world. The dark
+# sheet is a faint shade that darkens whatever lies behind the dust; the light sheet draws a
+# haze of dust and, on the hole's edges, a few blocky crumbs of pale stone, lit from the top
+# left with a thin outline and partly see-through, so that they take a little of the colour of
+# the brick they lie on. What rises out of the hole is dust alone.
 
-EDGE_FOAM = [(-3.2, 0.8, 3.4), (2.4, -1.2, 3.9), (1.6, 3.0, 2.6), (-0.6, -3.4, 2.2)]
-BURST_FOAM = [(0.0, 0.4, 4.6), (-4.6, 2.6, 2.1), (3.4, -4.0, 1.8)]
+CRUMB_STONE, CRUMB_OPACITY = "#e6d6b6", 0.6
+CRUMB_LINE_OPACITY = 0.65
+SHADE_OPACITY = 0.2
+# crumbs: (x, y, size, turn in degrees, the corners' distances from the middle, in sizes)
+EDGE_CRUMBS = [(-2.2, -1.6, 3.8, 20, (1.0, 0.8, 1.0, 0.75)),
+               (2.9, 1.8, 3.1, 65, (0.95, 0.8, 1.0, 0.8)),
+               (3.0, -3.9, 1.5, 110, (1.0, 0.8, 0.9))]
+# dust: (x, y, radius, opacity)
+EDGE_DUST = [(0.0, 0.0, 6.5, 0.3), (-3.5, 2.5, 3.8, 0.25), (3.2, -2.8, 3.6, 0.25)]
+BURST_DUST = [(0.0, 0.0, 5.8, 0.7), (-3.8, 2.6, 3.4, 0.55), (3.2, -3.0, 3.0, 0.55)]
 
 
-def foam_black(bubbles):
+def crumb_points(x, y, size, turn, corners):
+    step = 2 * math.pi / len(corners)
+    return [polar_at(x, y, size * r, math.radians(turn) + i * step) for i, r in enumerate(corners)]
+
+
+def polar_at(x, y, radius, angle):
+    dx, dy = polar(radius, angle)
+    return x + dx, y + dy
+
+
+def foam_shade(dust):
+    """The dark sheet: a soft shade under each lobe of dust."""
     def draw(defs):
-        circles = "".join(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}"/>' for x, y, r in bubbles)
-        return f'<g fill="{OUTLINE}" stroke="{OUTLINE}" stroke-width="3">{circles}</g>'
+        out = []
+        for x, y, r, alpha in dust:
+            a = alpha * SHADE_OPACITY
+            fill = defs.radial([(0, "#000000", a), (0.6, "#000000", a * 0.5), (1, "#000000", 0)],
+                               r * 1.15, x, y)
+            out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r * 1.15)}" fill="{fill}"/>')
+        return "".join(out)
     return draw
 
 
-def foam_white(bubbles):
+def foam_crumbs(crumbs, dust):
+    """The light sheet: the haze of dust, then the crumbs."""
     def draw(defs):
         out = []
-        for x, y, r in bubbles:
-            fill = defs.radial([(0, "#ffffff", 1), (0.55, "#f3f7f9", 1), (1, "#c4d4de", 1)],
-                               r * 1.25, x, y, x - r * 0.35, y - r * 0.4)
+        for x, y, r, alpha in dust:
+            fill = defs.radial([(0, "#fbf5ea", alpha), (0.5, "#efe4d2", alpha * 0.7),
+                                (1, "#efe4d2", 0)], r, x, y, x - r * 0.3, y - r * 0.35)
             out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{fill}"/>')
-        for x, y, r in bubbles:
-            if r > 2.5:
-                out.append(f'<circle cx="{num(x - r * 0.38)}" cy="{num(y - r * 0.4)}" '
-                           f'r="{num(r * 0.26)}" fill="#ffffff"/>')
+        for crumb in crumbs:
+            outline = points_path(crumb_points(*crumb))
+            x, y, size = crumb[:3]
+            lit = defs.linear([(0, "#ffffff", 0.6), (0.45, "#ffffff", 0.1), (0.55, "#000000", 0.06),
+                               (1, "#000000", 0.3)], x - size, y - size, x + size, y + size)
+            out.append(f'<path d="{outline}" fill="{CRUMB_STONE}" fill-opacity="{num(CRUMB_OPACITY)}"/>')
+            out.append(f'<path d="{outline}" fill="{lit}" stroke="{OUTLINE}" stroke-width="1" '
+                       f'stroke-linejoin="round" stroke-opacity="{num(CRUMB_LINE_OPACITY)}"/>')
         return "".join(out)
     return draw
 
@@ -490,14 +523,14 @@ def frames(make, count):
 
 def build():
     sheets = {
-        "edgefoam_black": Sheet("edgefoam_black", "Edge foam of a hole, its dark outline layer.",
-                                16, [foam_black(EDGE_FOAM)], 16),
-        "edgefoam_white": Sheet("edgefoam_white", "Edge foam of a hole, its white layer.",
-                                16, [foam_white(EDGE_FOAM)], 16),
-        "foam_black": Sheet("foam_black", "Foam rising from a hole, its dark outline layer.",
-                            16, [foam_black(BURST_FOAM)], 16),
-        "foam_white": Sheet("foam_white", "Foam rising from a hole, its white layer.",
-                            16, [foam_white(BURST_FOAM)], 16),
+        "edgefoam_black": Sheet("edgefoam_black", "Crumbs on the edges of a hole, their shade.",
+                                16, [foam_shade(EDGE_DUST)], 16),
+        "edgefoam_white": Sheet("edgefoam_white", "Crumbs on the edges of a hole, the crumbs and dust.",
+                                16, [foam_crumbs(EDGE_CRUMBS, EDGE_DUST)], 16),
+        "foam_black": Sheet("foam_black", "Dust rising from a hole, its shade.",
+                            16, [foam_shade(BURST_DUST)], 16),
+        "foam_white": Sheet("foam_white", "Dust rising from a hole.",
+                            16, [foam_crumbs([], BURST_DUST)], 16),
         "gemstar": Sheet("gemstar", "The stars of a taken gem (and of a monster carrying one).",
                          32, frames(gem_star, 8), 64),
         "gemstar_field": Sheet("gemstar_field", "The glow behind each gem star (glow blend).",

@@ -1,5 +1,6 @@
 // Renders the game's bitmap fonts into the game folder: qm_genfont <font folder> <game folder>.
-// Each font is a glyph table (".ufpt") and one or more 32-bit DDS pages sharing its grid. A font for
+// Each font is a glyph table (".ufpt") and one or more DDS pages sharing its grid, block-compressed
+// as DXT5 (their soft edges keep eight levels of alpha in every 4 x 4 block). A font for
 // texts has a glyph for every printable character of Latin-1, Latin Extended-A and the
 // Windows-1252 code page (so every narrow text and every name a player can type has its glyphs);
 // the status panel's two number fonts, which show nothing but decimal numbers, have the digits and
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
             for (size_t i = 0; i < spec.pages.size(); ++i) {
                 const std::filesystem::path path = game / spec.pages[i].path;
                 std::vector<uint8_t> bytes;
-                if (!EncodePicture({font.width, font.height, std::move(font.pages[i])}, path, bytes))
+                if (!EncodePicture({font.width, font.height, std::move(font.pages[i])}, path, bytes, Compression::Dxt5))
                     throw std::runtime_error("no picture format for " + path.string());
                 Write(path, bytes);
             }

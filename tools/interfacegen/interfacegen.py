@@ -6,7 +6,8 @@ Run by hand after a change; commit its output. The drawings share the menu's han
 Report notes for the code that reads these pictures:
 - The status strips are 832 x 64: thirteen 64-pixel slices drawn from x 0 at y 536, the last one
   past the screen's right edge. Their wells hold the level number at x 80, the gems at 205, the
-  score at 400, the lives at 593 and the held item at 718, text centred on y 34 of the strip.
+  score at 400 and the lives at 593, text centred on y 34 of the strip. The held item's picture
+  (a 64 x 64 item frame, or the empty-slot picture) is drawn centred on (718, 27) of the strip.
 - Every panel is drawn centred on (400, 268). The Esc panel's buttons stand at y 220 + 30 k
   (panel y 82 + 30 k), the help panel's OK at y 450 (panel y 392 of its 560 x 420), the
   level-complete and game-over panels' "press any key" text at y 335 and 330.
@@ -17,9 +18,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'menugen'))
+sys.path.append(os.path.join(HERE, '..', 'objectgen'))  # after menugen: both have a pictures.py
 
 from art import OL, svg, frame, text, carved, inset  # noqa: E402
 import pictures as menu  # noqa: E402
+import gems  # noqa: E402
 
 ROOT = menu.ROOT
 ART = os.path.join(ROOT, 'content', 'art')
@@ -36,11 +39,36 @@ WORLDS = [
     ('cavern', ('#d8eef8', '#a9cfe4', '#6f9ab8'), 'ice'),
     ('forge', ('#6a5f5a', '#4a403c', '#2a2220'), 'lava'),
 ]
-WELLS = [(80, 'LEVEL', 88), (205, 'GEMS', 100), (400, 'SCORE', 150), (593, 'LIVES', 88), (718, 'ITEM', 64)]
+# The number wells: centre x, caption, width; the caption stands above the well.
+WELLS = [(80, 'LEVEL', 88), (205, 'GEMS', 100), (400, 'SCORE', 150), (593, 'LIVES', 88)]
+# The item slot round the held item's centre (718, 27). The item frames are 64 wide and the
+# bomb's spark reaches the strip's top edge, so nothing fits above the slot: its caption stands
+# on its left, clear of every item picture.
+ITEM_SLOT = (684, 10, 68, 38)
+ITEM_CAPTION = (661, 33)
+# The gem of the count: the emerald as the levels draw it (gem kind 1, the same in every world
+# and among the commonest in each), with the world's aura, in the well left of the number.
+GEM_ICON = (175, 35, 0.75)
 
 
-def strip(world):
+def game_gem(x, y, world, scale):
+    """The first gem kind as tools/objectgen draws it for world 1, 2 or 3, centred on (x, y)."""
+    g = gems.KINDS[1]
+    halo = gems.WORLDS[world]['halo']
+    out = '<g transform="translate(%s %s) scale(%s)" stroke-linejoin="round">' % (x, y, scale)
+    if halo:
+        out += ('<circle r="15" fill="%s" opacity="%s"/>' % (halo[0], halo[1] * 0.5) +
+                '<circle r="12" fill="%s" opacity="%s"/>' % (halo[0], halo[1] * 0.6))
+    out += '<path d="%s" fill="%s"/>' % (g['outline'], g['colour'])
+    out += ''.join('<path d="%s" fill="%s" opacity="%s"/>' % facet for facet in g['facets'] if facet[2] > 0)
+    out += '<path d="%s" fill="none" stroke="%s" stroke-width="2"/></g>\n' % (g['outline'], OL)
+    return out
+
+
+def strip(number, world):
     name, (light, mid, dark), detail = world
+    caption_colour = '#fff2d0' if detail == 'lava' else '#4a2e16'
+    captions = [cx for cx, _, _ in WELLS] + [ITEM_CAPTION[0]]
     defs = ('<linearGradient id="slab" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
             '<stop offset="0.55" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (light, mid, dark))
     body = '<rect x="0" y="0" width="832" height="64" fill="url(#wood)"/>'
@@ -50,13 +78,13 @@ def strip(world):
         body += '<path d="M%d 12 V57" stroke="%s" stroke-width="1.5" opacity="0.35"/>' % (x, dark)
     if detail == 'moss':
         for x in range(20, 820, 74):
-            if any(abs(x + 18 - cx) < 40 for cx, _, _ in WELLS):
+            if any(abs(x + 18 - cx) < 40 for cx in captions):
                 continue  # the labels stay clear
             body += ('<path d="M%d 10 q10 -7 20 0 q8 -6 16 1 q-16 7 -36 -1 Z" fill="#6f9a48" stroke="%s" stroke-width="1.2"/>'
                      % (x, OL))
     elif detail == 'ice':
         for x in range(24, 820, 58):
-            if any(abs(x + 5 - cx) < 30 for cx, _, _ in WELLS):
+            if any(abs(x + 5 - cx) < 30 for cx in captions):
                 continue
             body += ('<path d="M%d 10 l5 11 l5 -11 Z" fill="#f4fbff" stroke="%s" stroke-width="1.2"/>' % (x, OL))
     else:
@@ -65,9 +93,10 @@ def strip(world):
                      'stroke-linecap="round"/>' % x)
     for cx, label, w in WELLS:
         body += inset(cx - w // 2, 22, w, 26, 7)
-        colour = '#fff2d0' if detail == 'lava' else '#4a2e16'
-        body += text(cx, 19, label, 10, colour, 'middle', 'letter-spacing="1"')
-    body += menu.gem(176, 26, menu.GEM_COLOURS[0], 0.38)
+        body += text(cx, 19, label, 10, caption_colour, 'middle', 'letter-spacing="1"')
+    body += inset(*ITEM_SLOT, 9)
+    body += text(*ITEM_CAPTION, 'ITEM', 10, caption_colour, 'middle', 'letter-spacing="1"')
+    body += game_gem(GEM_ICON[0], GEM_ICON[1], number, GEM_ICON[2])
     body += menu.hero(555, 22, 0.2)
     return svg(832, 64, body, defs)
 
@@ -149,7 +178,7 @@ def all_pictures():
     out = []
     for i, world in enumerate(WORLDS):
         out.append(('status-%s.svg' % world[0], base + ('StatusPanel.dds' if i == 0 else 'StatusPanel%d.dds' % (i + 1)),
-                    strip(world)))
+                    strip(i + 1, world)))
     out += [('no-item.svg', base + 'NoItems.dds', no_item()),
             ('panel-esc.svg', base + 'Panel_Esc.dds', esc_panel()),
             ('panel-help.svg', base + 'Panel_Help.dds', help_panel()),

@@ -13,6 +13,16 @@ ART = os.path.join(ROOT, 'content', 'art')
 OUT = os.path.join(ART, 'menu')
 CONFIG = os.path.join(ROOT, 'content', 'files', 'Data', 'Config')
 HEADING = '# menu: pages, boxes, marks, pointer, button glow and pack pictures (tools/menugen)'
+# Block compression: the opaque pictures as DXT1, everything else as DXT5 for its soft edges, but
+# the pointer and the two knobs, small and looked at closely, stay 32-bit.
+OPAQUE = {'background.svg', 'preview-frame.svg', 'help-0.svg', 'help-1.svg', 'help-last.svg'}
+UNCOMPRESSED = {'cursor.svg', 'scroll-knob.svg', 'regulator.svg'}
+
+
+def compression(name):
+    if name in OPAQUE:
+        return ' dxt1'
+    return '' if name in UNCOMPRESSED else ' dxt5'
 
 
 def main():
@@ -21,8 +31,7 @@ def main():
     for name, target, drawing in pictures.all_pictures():
         with open(os.path.join(OUT, name), 'w') as out:
             out.write(drawing)
-        compress = ' dxt1' if name == 'background.svg' else ''
-        lines.append('%-26s %s%s' % ('menu/' + name, target, compress))
+        lines.append('%-26s %s%s' % ('menu/' + name, target, compression(name)))
     listing = os.path.join(ART, 'pictures.list')
     text = open(listing).read()
     # The sections listed after the menu's (the in-game interface's) stay after it.
