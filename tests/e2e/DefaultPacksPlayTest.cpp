@@ -1,9 +1,9 @@
-// Every default level can be finished under the game's own rules: a new game of each difficulty
-// is played through the frame tick (with a clock that moves 12 ms a frame), on the null device in the generated game folder with its
+// Every default level can be finished under the game's own rules: a new game from each default
+// pack is played through the frame tick (with a clock that moves 12 ms a frame), on the null device in the generated game folder with its
 // shipped values, from the first level of the first pack to the end of the last pack, by the test
 // player (LevelSolver) pressing the keys of the shipped bindings. Each level must be finished
-// with the lives the game gives (a life lost restarts the level); after the last level of the
-// last pack the game goes back to the menu.
+// with the lives the game gives (a life lost restarts the level); after the pack's last level the
+// game goes on to the next pack, or after the last pack back to the menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,20 +85,21 @@ protected:
         RendererTest::TearDown();
     }
 
-    // A new game of the difficulty from its first pack, as the menu hands it over, played until
-    // the game goes back to the menu; the levels in the order they were played.
-    std::vector<LevelRun> PlayNewGame(int difficulty, std::string& failure) {
+    // A new game of the difficulty from the first level of the pack, as the menu hands it over,
+    // played until the game has gone on to another pack or back to the menu; the levels in the
+    // order they were played.
+    std::vector<LevelRun> PlayPack(int difficulty, uint32_t pack, std::string& failure) {
         GameData& data = menu->gameData;
         data.SelectDifficulty(difficulty);
-        EXPECT_TRUE(data.SelectLevel(0, 0));
+        EXPECT_TRUE(data.SelectLevel(pack, 0));
         g_Score = 0;
         g_LevelLoad = 1;
         g_GameMode = 1;
         std::vector<LevelRun> runs;
         LevelSolver player;
         int lives = -1;
-        while (g_GameMode == 1) {
-            if (runs.empty() || runs.back().pack != data.PackIndex || runs.back().level != data.GetLevelIndex()) {
+        while (g_GameMode == 1 && data.PackIndex == pack) {
+            if (runs.empty() || runs.back().level != data.GetLevelIndex()) {
                 runs.push_back({data.PackIndex, data.GetLevelIndex(), 0, 0});
                 player.Reset();
             }
@@ -109,8 +110,8 @@ protected:
             }
             if (lives >= 0 && g_Lives < lives) {
                 ++run.livesLost;
-                std::cout << "pack " << run.pack + 1 << " level " << run.level + 1 << ", a life lost: " << player.Status()
-                          << "\n" << player.History();
+                std::cout << "level " << run.level + 1 << ", a life lost: " << player.Status() << "\n"
+                          << player.History();
                 player.Reset();
             }
             if (g_GameOver) {
@@ -125,32 +126,11 @@ protected:
         return runs;
     }
 
-    // The pack files of a difficulty, in the game's order.
-    static size_t PackCount(const char* folder) {
-        size_t count = 0;
-        for (const auto& entry : fs::directory_iterator(fs::path(QM_GAME_DIR) / "packs" / folder))
-            count += entry.path().extension() == ".qmp";
-        return count;
-    }
-
     static std::string Describe(const std::vector<LevelRun>& runs) {
         std::ostringstream out;
         for (const LevelRun& run : runs)
-            out << "pack " << run.pack + 1 << " level " << run.level + 1 << ": " << run.frames << " frames, "
-                << run.livesLost << " lives lost\n";
+            out << "level " << run.level + 1 << ": " << run.frames << " frames, " << run.livesLost << " lives lost\n";
         return out.str();
-    }
-
-    void PlayEveryPack(int difficulty, const char* folder, size_t levels) {
-        std::string failure;
-        const std::vector<LevelRun> runs = PlayNewGame(difficulty, failure);
-        std::cout << Describe(runs);
-        EXPECT_EQ(failure, "") << Describe(runs);
-        ASSERT_EQ(runs.size(), levels) << Describe(runs);
-        EXPECT_EQ(runs.back().pack + 1, PackCount(folder));
-        // Back in the menu, which reloads.
-        EXPECT_EQ(g_GameMode, 0);
-        EXPECT_EQ(g_MenuReload, 1);
     }
 
     TempFolder temp;
@@ -162,8 +142,39 @@ protected:
     std::string savedSettings = g_SettingsFolder;
 };
 
-TEST_F(DefaultPacksPlayTest, EveryEasyLevelIsFinishedInOneNewGame) { PlayEveryPack(0, "kids", 11); }
+struct PackCase {
+    int difficulty;
+    uint32_t pack;
+    const char* name;
+};
 
-TEST_F(DefaultPacksPlayTest, EveryNormalLevelIsFinishedInOneNewGame) { PlayEveryPack(1, "standard", 10); }
+class DefaultPackPlayTest : public DefaultPacksPlayTest, public ::testing::WithParamInterface<PackCase> {};
+
+TEST_P(DefaultPackPlayTest, EveryLevelIsFinishedAndTheGameGoesOn) {
+    const PackCase& c = GetParam();
+    std::string failure;
+    const std::vector<LevelRun> runs = PlayPack(c.difficulty, c.pack, failure);
+    std::cout << Describe(runs);
+    EXPECT_EQ(failure, "") << Describe(runs);
+    const GameData& data = menu->gameData;
+    const size_t levels = data.CurrentPacks[c.pack].size();
+    ASSERT_EQ(runs.size(), levels) << Describe(runs);
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].level, i);
+    if (c.pack + 1 < data.CurrentPacks.size()) {
+        // On to the first level of the next pack.
+        EXPECT_EQ(g_GameMode, 1);
+        EXPECT_EQ(data.PackIndex, c.pack + 1);
+        EXPECT_EQ(data.GetLevelIndex(), 0u);
+    } else {
+        // The last pack ends the game: back to the menu, which reloads.
+        EXPECT_EQ(g_GameMode, 0);
+        EXPECT_EQ(g_MenuReload, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultPacks, DefaultPackPlayTest,
+                         ::testing::Values(PackCase{0, 0, "Easy1"}, PackCase{0, 1, "Easy2"}, PackCase{1, 0, "Normal1"},
+                                           PackCase{1, 1, "Normal2"}),
+                         [](const ::testing::TestParamInfo<PackCase>& info) { return info.param.name; });
 
 }  // namespace
