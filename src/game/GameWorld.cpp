@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "game/CellCodes.h"
 #include "game/GameState.h"
@@ -29,7 +28,7 @@ int GameWorld::Init() {
     auto step = [this](int n) {
         if (loadingStep) loadingStep(n);
     };
-    platform::SRand(static_cast<uint32_t>(std::time(nullptr)));
+    platform::SRandFromClock();
     resources = std::make_unique<GameResources>();
     resources->LoadCommon();
     step(4);

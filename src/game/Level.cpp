@@ -1,7 +1,6 @@
 #include "game/Level.h"
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "game/CellCodes.h"
@@ -128,7 +127,7 @@ Level::~Level() = default;
 int Level::Init() {
     // Init again without a release starts from empty records: no tiles doubled, nothing kept.
     ReleaseTextures();
-    platform::SRand(static_cast<uint32_t>(std::time(nullptr)));
+    platform::SRandFromClock();
     const bool complete = LoadLevel(*this);
     // Also after a failed load, so that the level still starts clean (its gem count above all).
     InitLevel();

@@ -1,6 +1,5 @@
 // The menu's construction, build and teardown.
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -175,7 +174,7 @@ bool Menu::InitMenu() {
         LogWrite("Menu -> keyboard layout %s is left to the desktop\n", language.c_str());
     }
     ReadJoystickButtons();
-    platform::SRand(static_cast<unsigned>(std::time(nullptr)));
+    platform::SRandFromClock();
     g_MenuFade = 0.0;
     FadeOut = false;
     HighscoreFont.Load("data\\menu\\fonts\\highscorefont.dds", "data\\menu\\fonts\\highscorefont.ufpt");
