@@ -7,6 +7,7 @@
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/Level.h"
+#include "game/ResourceSets.h"
 
 namespace {
 
@@ -51,6 +52,39 @@ TEST_F(WorldGemsTest, EachKindScoresItsValueAndTheLastGemPaysTheLevelBonusAndOpe
     // Taken gems shrink away and leave the list at size 0 (1 / 0.07 steps).
     RunFrames(15);
     EXPECT_TRUE(g_GameWorld.gems.empty());
+}
+
+// The last gem announces the way out in flying letters: one of the exit hints, or the key's hint
+// where an exit is locked.
+TEST_F(WorldGemsTest, TheLastGemShowsAnExitHintOrWithALockedExitTheKeysHint) {
+    const auto savedExit = g_HintExit;
+    const auto savedKey = g_HintKey;
+    for (auto& hint : g_HintExit) hint = {u'A', u'B'};
+    g_HintKey = {u'C'};
+    g_MessageFont.page = MakeTexture(128, 128, 128);
+    g_MessageFont.cellWidth = g_MessageFont.cellHeight = 16;
+    g_MessageFont.cellsPerRow = 8;
+    g_MessageFont.glyphs = {{0, u'A', 10}, {1, u'B', 20}, {2, u'C', 10}};
+    struct Case {
+        const char* row;
+        size_t letters;
+    };
+    for (const Case& c : {Case{"S..X ..1", 2}, Case{"S..Y ..1", 1}}) {
+        g_GameWorld.letters.clear();
+        LoadLevel({c.row, "####"});
+        StartLevel();
+        PutHero(2, 0);
+        RunFrames(1);
+        EXPECT_EQ(g_GemsLeft, 0) << c.row;
+        EXPECT_EQ(g_GameWorld.letters.size(), c.letters) << c.row;
+        g_GameWorld.Release();
+    }
+    g_GameWorld.letters.clear();
+    g_GameWorld.queuedMessages.clear();
+    ReleaseTexture(g_MessageFont.page);
+    g_MessageFont.glyphs.clear();
+    g_HintExit = savedExit;
+    g_HintKey = savedKey;
 }
 
 TEST_F(WorldGemsTest, AGemIsTakenByTheHerosPointOnlyInsideItsBox) {
