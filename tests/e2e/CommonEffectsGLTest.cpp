@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/GraphicsDevice.h"
-#include "engine/ResourceArchive.h"
 #include "game/CellCodes.h"
 #include "game/effects/CommonEffects.h"
 #include "game/GameResources.h"
@@ -24,30 +23,17 @@ namespace {
 
 constexpr uint32_t kBackdrop = 0xFF506070u;
 
-class CommonEffectsGLTest : public RealDeviceTest {
+class CommonEffectsGLTest : public GameFolderDeviceTest {
 protected:
-    void SetUp() override {
-        RealDeviceTest::SetUp();
-        if (!started) return;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(QM_GAME_DIR);
-        CloseArchives();
-        StartDevice();
-    }
     void TearDown() override {
         g_GameWorld.FreeLevelLists();
         ClearGrids();
-        RealDeviceTest::TearDown();
-        if (previous.empty()) return;
-        CloseArchives();
-        std::filesystem::current_path(previous);
+        GameFolderDeviceTest::TearDown();
     }
     static void ClearGrids() {
         g_Level.fill(0);
         g_HoleDepth.fill(0);
     }
-
-    std::filesystem::path previous;
 };
 
 TEST_F(CommonEffectsGLTest, EveryEffectIsDrawnWhereItWasSpawned) {

@@ -12,7 +12,6 @@
 
 #include "data/LevelPack.h"
 #include "engine/GraphicsDevice.h"
-#include "engine/ResourceArchive.h"
 #include "game/LevelPreview.h"
 #include "platform/Files.h"
 #include "RealDeviceTest.h"
@@ -21,22 +20,11 @@ namespace {
 
 constexpr uint32_t kBackground = 0xFF000000u;
 
-class LevelPreviewGLTest : public RealDeviceTest {
+class LevelPreviewGLTest : public GameFolderDeviceTest {
 protected:
-    void SetUp() override {
-        RealDeviceTest::SetUp();
-        if (!started) return;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(QM_GAME_DIR);
-        CloseArchives();
-        StartDevice();
-    }
     void TearDown() override {
         preview.reset();
-        RealDeviceTest::TearDown();
-        if (previous.empty()) return;
-        CloseArchives();
-        std::filesystem::current_path(previous);
+        GameFolderDeviceTest::TearDown();
     }
 
     // The first level of each world in the default packs, in pack order.
@@ -63,7 +51,6 @@ protected:
         return levels;
     }
 
-    std::filesystem::path previous;
     std::unique_ptr<LevelPreview> preview = std::make_unique<LevelPreview>();
 };
 

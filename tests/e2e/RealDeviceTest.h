@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "engine/AppWindow.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/ResourceArchive.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBox.h"
 
@@ -40,4 +42,26 @@ protected:
 
     bool started = false;  // false when the test was skipped
     std::vector<std::string> messages;
+};
+
+// The same in the generated game folder (QM_GAME_DIR), its archives opened afresh, with the
+// device started.
+class GameFolderDeviceTest : public RealDeviceTest {
+protected:
+    void SetUp() override {
+        RealDeviceTest::SetUp();
+        if (!started) return;
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(QM_GAME_DIR);
+        CloseArchives();
+        StartDevice();
+    }
+    void TearDown() override {
+        RealDeviceTest::TearDown();
+        if (previous.empty()) return;
+        CloseArchives();
+        std::filesystem::current_path(previous);
+    }
+
+    std::filesystem::path previous;
 };
