@@ -138,7 +138,10 @@ public:
     bool WaitForMenu(int build) {
         if (!WaitForLog(kMenuBuilt, build)) return false;
         e2e::Wait(build == 1 ? 3500 : 500);
-        return ScreenUntil([](const Pixels& p) { return Brightness(p) > 60; });
+        if (!ScreenUntil([](const Pixels& p) { return Brightness(p) > 60; })) return false;
+        e2e::Wait(1000);
+        last = Screen();
+        return !last.empty();
     }
 
     // A key held long enough for the game's keyboard reads, which the in-game interface polls.
@@ -295,9 +298,11 @@ TEST(JourneyDrivenTest, EveryLifeLostOnALevelOfOurOwnLeadsToTheNameEntry) {
     std::string error;
     ASSERT_TRUE(CompileLevelText(e2e::ReadText(std::string(QM_FIXTURES) + "/" + source), source, pack, error)) << error;
     std::vector<uint8_t> bytes = EncodeLevelPack(pack);
-    // The first normal pack is ours.
-    const std::string game =
-        e2e::CopyGameFolder("journey-lives", {{"packs/standard/00-ambush.qmp", std::string(bytes.begin(), bytes.end())}});
+    // The first normal pack is ours, with the picture of the shipped first one.
+    const std::string picture = e2e::ReadText(std::string(QM_GAME_DIR) + "/packs/standard/01-quarry.dds");
+    const std::string game = e2e::CopyGameFolder(
+        "journey-lives", {{"packs/standard/00-ambush.qmp", std::string(bytes.begin(), bytes.end())},
+                          {"packs/standard/00-ambush.dds", picture}});
     e2e::GameSession session;
     e2e::OwnDisplay display(session.home);
     ASSERT_TRUE(display.Ready());
@@ -329,7 +334,7 @@ TEST(JourneyDrivenTest, EveryLifeLostOnALevelOfOurOwnLeadsToTheNameEntry) {
 
     Saved saved(session);
     EXPECT_EQ(std::u16string(saved.normal.name), u"bo");
-    EXPECT_GT(saved.normal.score, 0);
+    EXPECT_EQ(saved.normal.score, 5 * 100) << "the gem taken again with each life";
     fs::remove_all(game);
 }
 
