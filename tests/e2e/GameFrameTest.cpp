@@ -41,15 +41,15 @@ constexpr int kKeyRight = 205, kKeySpace = 57;  // DirectInput codes; Right is t
 constexpr int kEasyLevelChoice = 39, kPlayStart = 10;  // menu actions
 constexpr uint32_t kFrameMs = 12;  // about one time unit a frame
 
-// A level in which the hero, holding Right, takes a gem two cells on and walks into the exit three
-// cells further. `exitColumn` 0 leaves the exit far off to the right, out of his way for a while.
+// A level on a floor of bricks: the hero starts in column 2 with a gem in column 4; holding Right,
+// he takes it and walks into the exit, which the default puts three cells further.
 std::string LevelText(int world, int exitColumn = 7) {
     std::string level = "world " + std::to_string(world) + "\n";
     for (int row = 0; row < 30; ++row) {
         std::string cells(40, '.'), objects(40, '.');
         if (row == 9) {
             cells[2] = 'S';
-            cells[exitColumn ? exitColumn : 37] = 'X';
+            cells[exitColumn] = 'X';
             objects[4] = '1';
         }
         if (row == 10) cells.replace(0, 40, std::string(40, '#'));
@@ -242,7 +242,7 @@ TEST_F(GameFrameTest, PacksFollowOneAnotherWithLivesAndScoreAndTheLastPackEndsIn
 TEST_F(GameFrameTest, GameOverLeadsToTheHighScorePageWithTheScoreInsertedAtItsPlace) {
     const int scores[kHighScoreRows] = {500, 400, 300, 200, 150, 90, 80, 70, 60, 50};
     for (int row = 0; row < kHighScoreRows; ++row) menu->gameData.EasyScores[row].score = scores[row];
-    StartGame({Pack({LevelText(0, 0)})});
+    StartGame({Pack({LevelText(0, 37)})});  // the exit out of his way
 
     // The gem taken, then every life lost through the Esc panel's restart.
     Press(kKeyRight);

@@ -52,15 +52,21 @@ double Brightness(const Pixels& pixels, int top = 0, int bottom = 600) {
     return sum / (3.0 * 800 * (bottom - top));
 }
 
-// The mean difference of two screens over a band of rows, per channel.
-double Difference(const Pixels& a, const Pixels& b, int top, int bottom) {
+struct Box {
+    int left, top, right, bottom;
+};
+constexpr Box kPlay{0, 0, 800, 530};         // above the status strip
+constexpr Box kLevelNumber{66, 556, 94, 584};    // its digit in the status strip
+
+// The mean difference of two screens in a box, per channel.
+double Difference(const Pixels& a, const Pixels& b, Box box) {
     double sum = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < 800; ++x) {
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
             uint32_t p = a[static_cast<size_t>(y) * 800 + x], q = b[static_cast<size_t>(y) * 800 + x];
             for (int shift : {16, 8, 0}) sum += std::abs(Channel(p, shift) - Channel(q, shift));
         }
-    return sum / (3.0 * 800 * (bottom - top));
+    return sum / (3.0 * (box.right - box.left) * (box.bottom - box.top));
 }
 
 // A panel picture of the game folder, drawn centred on (400, 268) at full size.
@@ -93,6 +99,11 @@ struct Panel {
 class Player {
 public:
     explicit Player(e2e::GameSession& session) : session_(session), trigger_(session.home + "/shoot") {}
+    // The screen of the moment is no picture to keep.
+    ~Player() {
+        std::error_code ignored;
+        fs::remove(session_.shot, ignored);
+    }
 
     bool Start(const std::string& gameFolder) {
         fs::remove(session_.SettingsFile("Quarrymoss.log"));  // the last run's, until the game writes its own
@@ -145,9 +156,9 @@ public:
     }
 
     // A key held long enough for the game's keyboard reads, which the in-game interface polls.
-    static void Tap(const std::string& key, int after = 600) {
+    static void Tap(const std::string& key, int after = 600, int hold = 250) {
         e2e::Xdotool("keydown " + key);
-        e2e::Wait(250);
+        e2e::Wait(hold);
         e2e::Xdotool("keyup " + key);
         e2e::Wait(after);
     }
@@ -222,14 +233,19 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
 
     // The first level, faded in.
     ASSERT_TRUE(run.WaitForLog(kLevelLoaded, 1)) << session.Errors();
-    ASSERT_TRUE(run.ScreenUntil([](const Pixels& p) { return Brightness(p, 0, 530) > 30; }));
+    ASSERT_TRUE(run.ScreenUntil([](const Pixels& p) { return Brightness(p, kPlay.top, kPlay.bottom) > 30; }));
     e2e::Wait(1500);
     run.last = run.Screen();
     run.Keep("level-1");
     const Pixels firstLevel = run.last;
     // Right in short pushes until the level-complete panel comes: a key down would close it once
-    // it has settled.
-    auto push = [] { Player::Tap("Right", 0); };
+    // it has settled. After the push that takes the hero into the exit, his exit (over 100 time
+    // units) and the panel's swing (50) leave time for three looks before the next push, and the
+    // panel is seen in one of them.
+    int looks = 0;
+    auto push = [&] {
+        if (looks++ % 3 == 0) Player::Tap("Right", 0, 150);
+    };
     ASSERT_TRUE(run.ScreenUntil([&](const Pixels& p) { return complete.Shown(p) > 0.3; }, push))
         << session.Errors();
     e2e::Wait(1500);
@@ -237,14 +253,20 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
     run.Keep("level-complete");
     EXPECT_GT(complete.Shown(run.last), 0.8) << "the settled panel";
 
-    // A key: the second level fades in.
+    // A key: the panel closes, the level number turns to 2 and the second level fades in, until
+    // the screen holds still.
     Player::Tap("space");
-    ASSERT_TRUE(run.ScreenUntil(
-        [&](const Pixels& p) { return complete.Shown(p) < 0.2 && Brightness(p, 0, 530) > 30; }));
-    e2e::Wait(1500);
-    run.last = run.Screen();
+    ASSERT_TRUE(run.ScreenUntil([&](const Pixels& p) { return Difference(p, firstLevel, kLevelNumber) > 4; }));
+    double before = -1;
+    ASSERT_TRUE(run.ScreenUntil([&](const Pixels& p) {
+        const double now = Brightness(p, kPlay.top, kPlay.bottom);
+        const bool still = now > 30 && std::abs(now - before) < 1.0;
+        before = now;
+        return still;
+    }));
     run.Keep("level-2");
-    EXPECT_GT(Difference(run.last, firstLevel, 0, 530), 8.0) << "another level";
+    EXPECT_LT(complete.Shown(run.last), 0.2);
+    EXPECT_GT(Difference(run.last, firstLevel, kPlay), 8.0) << "another level";
 
     // Esc, up to the main-menu button, Return: the menu comes back on the high scores with the
     // score entered, and a name is typed for it.
@@ -286,7 +308,7 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
     Player::Tap("Return", 1500);
     run.last = run.Screen();
     run.Keep("progress-kept");
-    EXPECT_GT(Difference(run.last, firstChoice, 100, 500), 1.0) << "the level choice opens on another level";
+    EXPECT_GT(Difference(run.last, firstChoice, {300, 160, 720, 490}), 1.0) << "the preview of another level";
     EXPECT_EQ(session.Close(), 0) << session.Errors();
 }
 
