@@ -264,6 +264,8 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
         before = now;
         return still;
     }));
+    e2e::Wait(1500);  // the hero appears
+    run.last = run.Screen();
     run.Keep("level-2");
     EXPECT_LT(complete.Shown(run.last), 0.2);
     EXPECT_GT(Difference(run.last, firstLevel, kPlay), 8.0) << "another level";
