@@ -47,7 +47,7 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     std::string error;
     ASSERT_TRUE(CompileLevelText(text, kLevel, pack, error)) << error;
     std::vector<uint8_t> bytes = EncodeLevelPack(pack);
-    std::string game = e2e::CopyGameFolder("herodig", {{"packs/run/level.qmp", std::string(bytes.begin(), bytes.end())}});
+    const e2e::GameFolderCopy game("herodig", {{"packs/run/level.qmp", std::string(bytes.begin(), bytes.end())}});
 
     e2e::GameSession session;
     e2e::OwnDisplay display(session.home);
@@ -57,7 +57,7 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
         "RunStr=packs\\run\\level.qmp\r\n");
     // The screenshot is taken when the test says, after the keys below.
     const std::string trigger = session.home + "/shoot-now";
-    session.Start(game, "hero-dig.png", 0, {"QUARRYMOSS_SCREENSHOT_TRIGGER=" + trigger});
+    session.Start(game.path, "hero-dig.png", 0, {"QUARRYMOSS_SCREENSHOT_TRIGGER=" + trigger});
     ASSERT_TRUE(session.Started());
     ASSERT_FALSE(e2e::FocusGameWindow().empty()) << session.Errors();
     // The level loads (its last picture is the in-game interface's title font) and the hero appears;

@@ -175,9 +175,10 @@ public:
     Pixels last;
 
 private:
-    static std::chrono::steady_clock::time_point::duration::rep Now() {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
+    // Seconds on a steady clock.
+    static long long Now() {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::seconds>(now).count();
     }
     e2e::GameSession& session_;
     std::string trigger_;
@@ -324,7 +325,7 @@ TEST(JourneyDrivenTest, EveryLifeLostOnALevelOfOurOwnLeadsToTheNameEntry) {
     std::vector<uint8_t> bytes = EncodeLevelPack(pack);
     // The first normal pack is ours, with the picture of the shipped first one.
     const std::string picture = e2e::ReadText(std::string(QM_GAME_DIR) + "/packs/standard/01-quarry.dds");
-    const std::string game = e2e::CopyGameFolder(
+    const e2e::GameFolderCopy game(
         "journey-lives", {{"packs/standard/00-ambush.qmp", std::string(bytes.begin(), bytes.end())},
                           {"packs/standard/00-ambush.dds", picture}});
     e2e::GameSession session;
@@ -333,7 +334,7 @@ TEST(JourneyDrivenTest, EveryLifeLostOnALevelOfOurOwnLeadsToTheNameEntry) {
     session.WriteConfig(kConfig);
 
     Player run(session);
-    ASSERT_TRUE(run.Start(game)) << session.Errors();
+    ASSERT_TRUE(run.Start(game.path)) << session.Errors();
     ASSERT_TRUE(run.WaitForMenu(1)) << session.Errors();
     // Play, normal, the first level of the first pack.
     Player::Tap("Up");
@@ -359,7 +360,6 @@ TEST(JourneyDrivenTest, EveryLifeLostOnALevelOfOurOwnLeadsToTheNameEntry) {
     Saved saved(session);
     EXPECT_EQ(std::u16string(saved.normal.name), u"bo");
     EXPECT_EQ(saved.normal.score, 5 * 100) << "the gem taken again with each life";
-    fs::remove_all(game);
 }
 
 }  // namespace
