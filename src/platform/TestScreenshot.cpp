@@ -19,9 +19,15 @@ void CaptureTestScreenshot(RenderDevice& device) {
     static const char* trigger = std::getenv("QUARRYMOSS_SCREENSHOT_TRIGGER");
     static long presents = 0;
     static bool taken = false;
-    if (!path || taken) return;
-    if (trigger ? !std::filesystem::exists(trigger) : ++presents != frame) return;
-    taken = true;
+    if (!path) return;
+    if (trigger) {
+        if (!std::filesystem::exists(trigger)) return;
+        std::error_code ignored;
+        std::filesystem::remove(trigger, ignored);
+    } else {
+        if (taken || ++presents != frame) return;
+        taken = true;
+    }
 
     // Written aside and renamed, so that a test waiting for the file never reads half of it.
     std::vector<uint32_t> pixels;

@@ -20,4 +20,9 @@ std::string CopyGameFolder(const std::string& name, const std::map<std::string, 
     return folder.string();
 }
 
+GameFolderCopy::~GameFolderCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 }  // namespace e2e

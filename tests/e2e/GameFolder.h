@@ -11,4 +11,16 @@ namespace e2e {
 // folder, as it lies on disk) has the given contents instead. Removed by the caller.
 std::string CopyGameFolder(const std::string& name, const std::map<std::string, std::string>& replaced);
 
+// Such a copy, removed with everything in it when it goes.
+class GameFolderCopy {
+public:
+    GameFolderCopy(const std::string& name, const std::map<std::string, std::string>& replaced)
+        : path(CopyGameFolder(name, replaced)) {}
+    ~GameFolderCopy();
+    GameFolderCopy(const GameFolderCopy&) = delete;
+    GameFolderCopy& operator=(const GameFolderCopy&) = delete;
+
+    const std::string path;
+};
+
 }  // namespace e2e

@@ -2,20 +2,15 @@
 // hero walks right and digs a hole to his left, which the screenshot shows.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameFolder.h"
 #include "GameSession.h"
+#include "XDisplay.h"
 #include "data/LevelPack.h"
 #include "data/LevelText.h"
 
@@ -25,55 +20,6 @@ namespace {
 constexpr const char* kLevel = "levels/hero-dig.txt";
 constexpr int kFloorRow = 8;
 constexpr int kStartColumn = 5;
-
-bool HaveXdotool() { return std::system("command -v xdotool Xvfb >/dev/null 2>&1") == 0; }
-
-// A display server of the test's own: the keys sent must reach this game's window, not one of
-// the other tests' that share their display. The test's DISPLAY names it while it runs.
-class OwnDisplay {
-public:
-    explicit OwnDisplay(const std::string& folder) {
-        const std::string numberFile = folder + "/display";
-        std::string pid;
-        if (FILE* pipe = popen(("Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >" + numberFile +
-                                " 2>/dev/null & echo $!").c_str(), "r")) {
-            char buffer[32] = {};
-            if (std::fgets(buffer, sizeof buffer, pipe)) pid = buffer;
-            pclose(pipe);
-        }
-        pid_ = std::atoi(pid.c_str());
-        for (int waited = 0; waited < 20000 && number_.empty(); waited += 100) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            std::ifstream(numberFile) >> number_;
-        }
-        if (const char* display = std::getenv("DISPLAY")) previous_ = display;
-        if (!number_.empty()) setenv("DISPLAY", (":" + number_).c_str(), 1);
-    }
-    ~OwnDisplay() {
-        if (!previous_.empty()) setenv("DISPLAY", previous_.c_str(), 1);
-        if (pid_ > 0) kill(pid_, SIGTERM);
-    }
-    bool Ready() const { return !number_.empty(); }
-
-private:
-    int pid_ = 0;
-    std::string number_;
-    std::string previous_;
-};
-
-// Runs xdotool with the arguments; its first output line.
-std::string Xdotool(const std::string& arguments) {
-    std::string line;
-    if (FILE* pipe = popen(("xdotool " + arguments + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        if (std::fgets(buffer, sizeof buffer, pipe)) line = buffer;
-        pclose(pipe);
-    }
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    return line;
-}
-
-void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // The mean colour of the middle of a cell, each channel 0..255.
 std::array<double, 3> CellColour(const std::vector<uint32_t>& pixels, int column, int row) {
@@ -95,46 +41,42 @@ double Distance(const std::array<double, 3>& a, const std::array<double, 3>& b) 
 
 TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
-    if (!HaveXdotool()) GTEST_SKIP() << "no xdotool";
+    if (!e2e::HaveXdotool()) GTEST_SKIP() << "no xdotool";
     std::string text = e2e::ReadText(std::string(QM_FIXTURES) + "/" + kLevel);
     LevelPack pack;
     std::string error;
     ASSERT_TRUE(CompileLevelText(text, kLevel, pack, error)) << error;
     std::vector<uint8_t> bytes = EncodeLevelPack(pack);
-    std::string game = e2e::CopyGameFolder("herodig", {{"packs/run/level.qmp", std::string(bytes.begin(), bytes.end())}});
+    const e2e::GameFolderCopy game("herodig", {{"packs/run/level.qmp", std::string(bytes.begin(), bytes.end())}});
 
     e2e::GameSession session;
-    OwnDisplay display(session.home);
+    e2e::OwnDisplay display(session.home);
     ASSERT_TRUE(display.Ready());
     session.WriteConfig(
         "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\nShowFPS=0\r\nDebugCheats=0\r\n"
         "RunStr=packs\\run\\level.qmp\r\n");
     // The screenshot is taken when the test says, after the keys below.
     const std::string trigger = session.home + "/shoot-now";
-    session.Start(game, "hero-dig.png", 0, {"QUARRYMOSS_SCREENSHOT_TRIGGER=" + trigger});
+    session.Start(game.path, "hero-dig.png", 0, {"QUARRYMOSS_SCREENSHOT_TRIGGER=" + trigger});
     ASSERT_TRUE(session.Started());
-    const std::string window = Xdotool("search --sync --onlyvisible --name Glintrock");
-    ASSERT_FALSE(window.empty()) << session.Errors();
-    // Without a window manager the keys go to the window under the pointer.
-    Xdotool("mousemove --window " + window + " 400 300");
-    Xdotool("windowfocus --sync " + window);
+    ASSERT_FALSE(e2e::FocusGameWindow().empty()) << session.Errors();
     // The level loads (its last picture is the in-game interface's title font) and the hero appears;
     // then he walks right for a while and digs left. The dig key stays down, so that he digs again
     // whenever the brick is back.
     for (int waited = 0; session.Log().find("Title_Font.dds Loaded") == std::string::npos; waited += 200) {
         ASSERT_LT(waited, 180000) << session.Errors();
-        Wait(200);
+        e2e::Wait(200);
     }
-    Wait(4000);
-    Xdotool("keydown Right");
-    Wait(1000);
-    Xdotool("keyup Right");
-    Wait(300);
-    Xdotool("keydown z");
-    Wait(3000);
+    e2e::Wait(4000);
+    e2e::Xdotool("keydown Right");
+    e2e::Wait(1000);
+    e2e::Xdotool("keyup Right");
+    e2e::Wait(300);
+    e2e::Xdotool("keydown z");
+    e2e::Wait(3000);
     std::ofstream(trigger) << "now";
     ASSERT_TRUE(session.WaitForShot()) << session.Errors();
-    Xdotool("keyup z");
+    e2e::Xdotool("keyup z");
     EXPECT_EQ(session.Close(), 0) << session.Errors();
 
     std::vector<uint32_t> pixels;

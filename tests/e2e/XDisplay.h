@@ -1,0 +1,36 @@
+// A display server of a test's own, and keys and pointer moves sent to the game's window on it
+// with xdotool, for the driven tests that need real X events.
+#pragma once
+
+#include <string>
+
+namespace e2e {
+
+bool HaveXdotool();
+
+// A display server of the test's own: the keys sent must reach this game's window, not one of
+// the other tests' that share their display. The test's DISPLAY names it while it runs.
+class OwnDisplay {
+public:
+    explicit OwnDisplay(const std::string& folder);
+    ~OwnDisplay();
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    bool Ready() const { return !number_.empty(); }
+
+private:
+    int pid_ = 0;
+    std::string number_;
+    std::string previous_;
+};
+
+// Runs xdotool with the arguments; its first output line.
+std::string Xdotool(const std::string& arguments);
+
+// Waits until the game's window is shown, puts the pointer over it and gives it the focus (without
+// a window manager the keys go to the window under the pointer); its id, empty when none showed.
+std::string FocusGameWindow();
+
+void Wait(int ms);
+
+}  // namespace e2e
