@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,6 +148,8 @@ struct PackCase {
     uint32_t pack;
     const char* name;
 };
+
+void PrintTo(const PackCase& c, std::ostream* out) { *out << c.name; }
 
 class DefaultPackPlayTest : public DefaultPacksPlayTest, public ::testing::WithParamInterface<PackCase> {};
 
