@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include <algorithm>
 #include <vector>
 
 #include "LevelObjectsFixture.h"
+#include "engine/Sound.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/Level.h"
 #include "game/ResourceSets.h"
+#include "platform/Audio.h"
 
 namespace {
 
@@ -85,6 +90,30 @@ TEST_F(WorldGemsTest, TheLastGemShowsAnExitHintOrWithALockedExitTheKeysHint) {
     g_MessageFont.glyphs.clear();
     g_HintExit = savedExit;
     g_HintKey = savedKey;
+}
+
+// Of the gems' sounds only the last gem's is in the bank here: taking the first gem starts no
+// playback, taking the last starts one.
+TEST_F(WorldGemsTest, TheLastGemPlaysItsSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    g_Sounds.clear();
+    g_Sounds.resize(sounds::count);
+    g_Sounds[sounds::lastgem] = std::make_unique<Sound>(QM_FIXTURES "/sound/silence-5s.ogg", 1, false);
+    ASSERT_TRUE(g_Sounds[sounds::lastgem]->loaded);
+    LoadLevel({"S.... ..12",
+               "#####"});
+    StartLevel();
+    PutHero(2, 0);
+    RunFrames(1);
+    EXPECT_EQ(g_GemsLeft, 1);
+    EXPECT_TRUE(g_SoundChannels.empty());
+    PutHero(3, 0);
+    RunFrames(1);
+    EXPECT_EQ(g_GemsLeft, 0);
+    EXPECT_EQ(g_SoundChannels.size(), 1u);
+    g_Sounds.clear();
+    g_SoundChannels.clear();
+    platform::ShutdownAudio();
 }
 
 TEST_F(WorldGemsTest, AGemIsTakenByTheHerosPointOnlyInsideItsBox) {
