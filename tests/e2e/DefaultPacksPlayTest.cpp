@@ -1,45 +1,27 @@
-// Every default level can be finished under the game's own rules: a new game from each default
-// pack is played through the frame tick (with a clock that moves 12 ms a frame), on the null device in the generated game folder with its
-// shipped values, from the first level of the first pack to the end of the last pack, by the test
-// player (LevelSolver) pressing the keys of the shipped bindings. Each level must be finished
-// with the lives the game gives (a life lost restarts the level); after the pack's last level the
-// game goes on to the next pack, or after the last pack back to the menu.
+// Every default level can be finished under the game's own rules: a game is started from the
+// menu on each default pack and played through the real frame tick, on the null device in the
+// generated game folder with its shipped values and a fixed seed, by the test player
+// (LevelSolver) pressing the keys of the shipped bindings. Each level must be finished with the
+// lives the game gives (a life lost restarts the level); after the pack's last level the game goes
+// on to the next pack, or after the last pack back to the menu.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "../unit/RendererTestBase.h"
-#include "../unit/TempFolder.h"
 #include "LevelSolver.h"
-#include "app/App.h"
-#include "app/GameFrame.h"
+#include "NullGame.h"
 #include "data/GameData.h"
-#include "data/Settings.h"
-#include "engine/AppWindow.h"
-#include "engine/Input.h"
-#include "engine/ResourceArchive.h"
-#include "engine/Timer.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "platform/Clock.h"
-#include "platform/InputScript.h"
 #include "platform/Random.h"
-#include "ui/Menu.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr uint32_t kSeed = 1;
-// A frame of about one time unit (85 to the second).
-constexpr uint32_t kFrameMs = 12;
-// Frames a level may take before the run counts as stuck (about five minutes of play).
+// Frames a level may take before the run counts as stuck (about fifteen minutes of play).
 constexpr int kLevelFrameLimit = 85 * 900;
 
 struct LevelRun {
@@ -49,54 +31,29 @@ struct LevelRun {
     int livesLost = 0;
 };
 
-class DefaultPacksPlayTest : public RendererTest {
+class DefaultPacksPlayTest : public NullGameTest {
 protected:
     void SetUp() override {
-        RendererTest::SetUp();
-        home = std::make_unique<ScopedEnv>("XDG_DATA_HOME", (temp / "home").c_str());
-        g_SettingsFolder = temp / "settings/";
-        temp.Write("settings/Controls.ini", ReadBytes(std::string(QM_GAME_DIR) + "/Data/Config/Controls.ini"));
-        folder = std::make_unique<WorkingFolder>(QM_GAME_DIR);
-        CloseArchives();
-        input = std::make_shared<platform::InputScript>();
-        platform::SetInputScript(input);
-        ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
         // The game seeds its random numbers from the clock at each level: a fixed seed makes the
         // whole game repeat.
         platform::SetClockSeed(kSeed);
-        platform::SetClock([this] { return clock; }, [](uint32_t) {});
-        g_Timer = Timer{};
-        menu = std::make_unique<Menu>();
-        g_Menu = menu.get();
+        NullGameTest::SetUp();
     }
     void TearDown() override {
-        ReleaseGame();
-        g_Menu = nullptr;
-        menu.reset();
-        Input::FreeDirectInput();
-        platform::SetInputScript(nullptr);
-        platform::SetClock({}, {});
+        NullGameTest::TearDown();
         platform::SetClockSeed(std::nullopt);
-        CloseArchives();
-        folder.reset();
-        home.reset();
-        g_SettingsFolder = savedSettings;
-        g_GameMode = 0;
-        g_LevelLoad = 1;
-        RendererTest::TearDown();
     }
 
     // A new game of the difficulty from the first level of the pack, as the menu hands it over,
     // played until the game has gone on to another pack or back to the menu; the levels in the
     // order they were played.
     std::vector<LevelRun> PlayPack(int difficulty, uint32_t pack, std::string& failure) {
-        GameData& data = menu->gameData;
-        data.SelectDifficulty(difficulty);
-        EXPECT_TRUE(data.SelectLevel(pack, 0));
-        g_Score = 0;
-        g_LevelLoad = 1;
-        g_GameMode = 1;
+        const GameData& data = menu->gameData;
         std::vector<LevelRun> runs;
+        if (!StartGame(difficulty, pack)) {
+            failure = "the game did not start";
+            return runs;
+        }
         LevelSolver player;
         int lives = -1;
         while (g_GameMode == 1 && data.PackIndex == pack) {
@@ -121,8 +78,7 @@ protected:
             }
             lives = g_Lives;
             player.Step(input->keyboard);
-            clock += kFrameMs;
-            FrameMove();
+            Frame();
         }
         return runs;
     }
@@ -134,13 +90,6 @@ protected:
         return out.str();
     }
 
-    TempFolder temp;
-    std::unique_ptr<ScopedEnv> home;
-    std::unique_ptr<WorkingFolder> folder;
-    std::shared_ptr<platform::InputScript> input;
-    std::unique_ptr<Menu> menu;
-    uint32_t clock = 1;
-    std::string savedSettings = g_SettingsFolder;
 };
 
 struct PackCase {

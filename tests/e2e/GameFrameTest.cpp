@@ -11,35 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "GameProcess.h"
-#include "app/App.h"
-#include "app/AppState.h"
-#include "data/GameData.h"
+#include "NullGame.h"
 #include "data/LevelText.h"
-#include "data/Settings.h"
-#include "engine/AppWindow.h"
-#include "engine/GraphicsDevice.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/ResourceArchive.h"
-#include "engine/Timer.h"
-#include "game/GameState.h"
-#include "game/GameWorld.h"
 #include "game/Hero.h"
-#include "platform/Clock.h"
-#include "platform/InputScript.h"
-#include "platform/MessageBox.h"
-#include "platform/NullVideo.h"
-#include "ui/Menu.h"
-#include "ui/ingame/GameInterface.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kKeyRight = 205, kKeySpace = 57;  // DirectInput codes; Right is the shipped binding
-constexpr int kEasyLevelChoice = 39, kPlayStart = 10;  // menu actions
-constexpr uint32_t kFrameMs = 12;  // about one time unit a frame
 
 // A level on a floor of bricks: the hero starts in column 2 with a gem in column 4; holding Right,
 // he takes it and walks into the exit, which the default puts three cells further.
@@ -67,99 +47,16 @@ LevelPack Pack(const std::vector<std::string>& levels) {
     return pack;
 }
 
-class GameFrameTest : public ::testing::Test {
+class GameFrameTest : public NullGameTest {
 protected:
-    void SetUp() override {
-        previousFolder = fs::current_path();
-        fs::current_path(QM_GAME_DIR);
-        CloseArchives();
-        home = e2e::MakeTempFolder("frame-tick");
-        if (const char* old = std::getenv("XDG_DATA_HOME")) previousHome = old;
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-
-        platform::SetVideoSystem(platform::MakeNullVideoSystem(control));
-        platform::SetMessageSink([this](const std::string&, const std::string& text) { messages.push_back(text); });
-        platform::SetClock([this] { return now; }, [this](uint32_t ms) { now += ms; });
-        g_FullScreen = 0;
-        ASSERT_TRUE(g_MainWindow.Create("Glintrock", nullptr, 0, 0, 800, 600, 1));
-        ASSERT_EQ(g_GraphicsDevice.InitD3D(800, 600, 32, 1), S_OK);
-        platform::SetInputScript(input);
-        ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
-
-        g_GameMode = 0;
-        g_MenuReload = g_DepthToggle = 0;
-        g_LevelLoad = 1;
-        g_FirstMenuBuild = 1;
-        g_InsertScore = 1;
-        g_Timer = Timer{};
-        menu = std::make_unique<Menu>();
-        g_Menu = menu.get();
-        // Every texture load is logged, so that the test can tell what each level load loaded.
-        g_Log = new Log(home + "/frame.log");
-        g_LoadingLog = 1;
-    }
-    void TearDown() override {
-        g_GameInterface.Release();
-        g_GameWorld.Release();
-        g_LevelObject.ReleaseTextures();
-        menu.reset();
-        g_Menu = nullptr;
-        delete g_Log;
-        g_Log = nullptr;
-        g_LoadingLog = 0;
-        Input::FreeDirectInput();
-        platform::SetInputScript(nullptr);
-        g_GraphicsDevice.Cleanup();
-        pD3D.reset();
-        DestroyMainWindow();
-        g_WindowClassName.clear();
-        platform::SetClock({}, {});
-        platform::SetMessageSink({});
-        platform::SetVideoSystem(platform::MakeNullVideoSystem());
-        CloseArchives();
-        g_GameMode = 0;
-        g_LevelLoad = 1;
-        g_GamePaused = g_LevelFinished = g_QuitToMenu = g_MenuReload = g_NextPack = 0;
-        g_LevelComplete = g_GameOver = g_RestartRequest = g_RestartLevel = 0;
-        g_Score = 0;
-        g_WorldIndex = g_LevelIndex = 0;
-        if (previousHome.empty())
-            unsetenv("XDG_DATA_HOME");
-        else
-            setenv("XDG_DATA_HOME", previousHome.c_str(), 1);
-        fs::current_path(previousFolder);
-        fs::remove_all(home);
-    }
-
-    // The easy packs become ours (the shipped pack pictures stay, one for each), the menu is built
-    // and a game is started on the first level of `pack` as the level-choice page starts one.
+    // The easy packs become ours (the shipped pack pictures stay, one for each), and a game is
+    // started on the first level of `pack` from the menu.
     void StartGame(std::vector<LevelPack> packs, uint32_t pack = 0) {
         GameData& data = menu->gameData;
         data.EasyPacks = std::move(packs);
         data.EasyPackPaths.resize(data.EasyPacks.size(), data.EasyPackPaths.front());
-        ASSERT_TRUE(menu->InitMenu());
-        menu->DoAction(kEasyLevelChoice);
-        ASSERT_TRUE(data.SelectLevel(pack, 0));
-        menu->DoAction(kPlayStart);
-        ASSERT_TRUE(RunUntil([] { return g_GameMode == 1; }, 100));
-        ASSERT_TRUE(RunUntil([] { return g_LevelLoad == 0; }, 2));
+        ASSERT_TRUE(NullGameTest::StartGame(0, pack));
     }
-
-    // One frame tick, the clock on by one frame.
-    void Frame() {
-        now += kFrameMs;
-        FrameMove();
-    }
-    // Frames until the condition holds after one; false when it has not after `frames`.
-    bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Press(int key) { input->keyboard.keys[key] = 0x80; }
-    void Release(int key) { input->keyboard.keys[key] = 0; }
 
     // What the log has gained since the last call.
     std::string NewLogLines() {
@@ -171,14 +68,7 @@ protected:
 
     PlayerRecord& Player() { return menu->gameData.Players.at(static_cast<size_t>(menu->gameData.CurrentPlayer)); }
 
-    std::shared_ptr<platform::NullVideoControl> control = std::make_shared<platform::NullVideoControl>();
-    std::shared_ptr<platform::InputScript> input = std::make_shared<platform::InputScript>();
-    std::unique_ptr<Menu> menu;
-    std::vector<std::string> messages;
-    std::string home, previousHome;
-    fs::path previousFolder;
     size_t logSeen = 0;
-    uint32_t now = 0x10000;
 };
 
 TEST_F(GameFrameTest, PacksFollowOneAnotherWithLivesAndScoreAndTheLastPackEndsInTheHighScores) {
