@@ -217,6 +217,22 @@ bool GameObject::MoveUp(double /*x*/, double& y, double vy, int limitY, double d
     return false;
 }
 
+void GameObject::TakeFeetCell() {
+    column = static_cast<int>(posx * 0.025);
+    row = static_cast<int>((posy_ground - 1) * 0.025);
+}
+
+void GameObject::TakeBodyCell() {
+    column = static_cast<int>(posx * 0.025);
+    row = static_cast<int>((posy_ground - 20) * 0.025);
+}
+
+void GameObject::PlaceCollideRect() {
+    const int half = CollideRect_Width / 2;
+    collideRect = {static_cast<int>(posx - half), static_cast<int>(posy_ground - CollideRect_Height),
+                   static_cast<int>(posx + half), static_cast<int>(posy_ground)};
+}
+
 bool GameObject::Fall(double x, double& y, double vy, int limitY, double dt) {
     groundY = FindFloor(x, y, limitY, [](int c, int r) {
         return CarriesEveryone(c, r) || GetBlock(c, r - 1) == cell::Exit;

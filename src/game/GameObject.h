@@ -41,6 +41,11 @@ public:
     static int RandomRange(int lo, int hi, int step);
     // trunc(column * 40 + 20 - x): its absolute value (mode 0), itself (mode 1), else 0.
     static int CellCentreOffset(int column, double x, int mode);
+    // The column of x and the row of the feet (less a pixel), or of the body (20 pixels up).
+    void TakeFeetCell();
+    void TakeBodyCell();
+    // A monster's box: CollideRect_Width wide round x, from the feet CollideRect_Height up.
+    void PlaceCollideRect();
     // Ease x toward its column's centre line, y toward the nearer line of its row.
     static void SnapToColumn(double& x, double speed, double dt);
     static void SnapToRow(double& y, double speed, double dt);

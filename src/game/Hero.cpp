@@ -98,7 +98,7 @@ void Hero::SetPosition(double x, double footY) {
     vy = vy_startfall;
     groundY = static_cast<int>(footY);
     ceilingY = static_cast<int>(footY - Height);
-    FeetCell();
+    TakeFeetCell();
     g_HeroCol = column;
     g_HeroRow = row;
     g_HeroDead = 0;
@@ -107,16 +107,6 @@ void Hero::SetPosition(double x, double footY) {
     OnGround = 1;
     OnLadder = OnHBar = 0;
     actRight = actLeft = facingLeft = actUp = actDown = 0;
-}
-
-void Hero::FeetCell() {
-    column = Column(posx);
-    row = static_cast<int>((posy_ground - 1) * 0.025);
-}
-
-void Hero::BodyCell() {
-    column = Column(posx);
-    row = static_cast<int>((posy_ground - 20) * 0.025);
 }
 
 void Hero::DetectSupport() {
@@ -134,7 +124,7 @@ void Hero::Update() {
     if (dt == 0.0) return;
     vx = 0.0;
     if (!dead) {
-        BodyCell();
+        TakeBodyCell();
         if (appearAnim.Frame == appearAnim.NumFrames) {
             if (appearing) busy = 0;
             appearing = 0;
@@ -149,7 +139,7 @@ void Hero::Update() {
             busy = 1;
         }
         UpdateTeleport();
-        FeetCell();
+        TakeFeetCell();
         if (g_pMouse && !g_GamePaused) PollMouse();
         if (!teleporting && OnGround) ProcessInput();
         if (g_GemsLeft == 0 && GetBlock(column, row) == cell::Exit && OnGround) {
@@ -195,16 +185,16 @@ void Hero::UpdateDig() {
 
 void Hero::UpdatePhysics() {
     const double dt = g_StepTime;
-    FeetCell();
+    TakeFeetCell();
     DetectSupport();
     if (OnLadder) {
         if (GetBlock(column, row) != cell::Ladder) {
             OnLadder = 0;
             posy_ground = std::floor(posy_ground);
-            FeetCell();
+            TakeFeetCell();
             if (IsSolid(GetBlock(column, row), 0)) {
                 posy_ground = row * kCellSize;
-                FeetCell();
+                TakeFeetCell();
             }
         } else if (IsSolid(GetBlock(column, row + 1), 0) && posy_ground == (row + 1) * kCellSize) {
             OnLadder = 0;
@@ -214,7 +204,7 @@ void Hero::UpdatePhysics() {
     const bool stoppedRight = MoveRight(posx, posy_ground, vx, kWorldWidth, dt);
     const bool stoppedLeft = MoveLeft(posx, posy_ground, vx, 0, dt);
     if (stoppedRight || stoppedLeft) actRight = actLeft = 0;
-    FeetCell();
+    TakeFeetCell();
     DetectSupport();
     if (vy < vy_maxfall) vy = std::min(vy + vy_fall * dt, vy_maxfall);
     if (vy > 0.0 && !OnLadder) {
@@ -240,7 +230,7 @@ void Hero::UpdatePhysics() {
         }
         if (OnGround && groundY < posy_ground) posy_ground = groundY;
     }
-    FeetCell();
+    TakeFeetCell();
 }
 
 void Hero::UpdateTeleport() {

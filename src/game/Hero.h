@@ -70,9 +70,6 @@ private:
     void PollMouse();
     // The dig to one side (-1 left, +1 right), accepted or refused.
     void Dig(int side);
-    // The column and the feet row, or the body row, from the position.
-    void FeetCell();
-    void BodyCell();
     // Ladder and hand-bar support of the hero's cell.
     void DetectSupport();
     // The first exit cell of the teleport the hero went into.

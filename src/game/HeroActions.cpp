@@ -50,7 +50,7 @@ void Hero::DoAction(int action) {
                     posy_ground -= vy_climbup * dt;
                     SnapToColumn(posx, kClimbSnapSpeed, dt);
                 }
-                FeetCell();
+                TakeFeetCell();
             }
             break;
         case kDown:

@@ -43,7 +43,7 @@ bool SeesAlongRow(int column, int row, int step) {
 void MonsterSmart::Think() {
     actRight = actLeft = actUp = actDown = 0;
     if (busy) {
-        TakeCell();
+        TakeFeetCell();
         return;
     }
     const double lift = trapped ? kCellSize : 0.0;  // a held monster thinks from above its hole
@@ -71,7 +71,7 @@ void MonsterSmart::Think() {
     }
     posy += lift;
     posy_ground += lift;
-    TakeCell();
+    TakeFeetCell();
     if (trapped) return;
     const uint8_t mayGo[] = {mayGoLeft, mayGoRight, mayGoUp, mayGoDown};
     if (direction == -1 || (direction >= 0 && direction <= 3 && mayGo[direction])) MoveDirection(direction);

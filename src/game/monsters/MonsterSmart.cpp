@@ -74,7 +74,7 @@ void MonsterSmart::SetPosition(double x, double footY) {
     vy = vy_startfall;
     groundY = static_cast<int>(footY);
     ceilingY = static_cast<int>(posy);
-    TakeCell();
+    TakeFeetCell();
     lastColumn = column;
     lastRow = row;
     OnGround = 1;
@@ -82,29 +82,13 @@ void MonsterSmart::SetPosition(double x, double footY) {
     actRight = actLeft = facingLeft = actUp = actDown = 0;
 }
 
-void MonsterSmart::TakeCell() {
-    column = static_cast<int>(posx * 0.025);
-    row = static_cast<int>((posy_ground - 1) * 0.025);
-}
-
-void MonsterSmart::TakeBodyCell() {
-    column = static_cast<int>(posx * 0.025);
-    row = static_cast<int>((posy_ground - 20) * 0.025);
-}
-
 bool MonsterSmart::Centred() const {
     return CellCentreOffset(column, posx, 0) < 5 && std::abs(std::trunc(row * kCellSize + 20 - posy)) < 5;
 }
 
-void MonsterSmart::PlaceCollideRect() {
-    int half = CollideRect_Width / 2;
-    collideRect = {static_cast<int>(posx - half), static_cast<int>(posy_ground - CollideRect_Height),
-                   static_cast<int>(posx + half), static_cast<int>(posy_ground)};
-}
-
 void MonsterSmart::Update() {
     const double dt = g_StepTime;
-    TakeCell();
+    TakeFeetCell();
     if (appear.Frame == appear.NumFrames) appearing = 0;
     UpdateBusy();
 
@@ -129,7 +113,7 @@ void MonsterSmart::Update() {
         } else {
             TakeBodyCell();
             Teleport();
-            TakeCell();
+            TakeFeetCell();
             HandleHole();
             if (!appearing && !teleporting) {
                 if (OnGround) Think();

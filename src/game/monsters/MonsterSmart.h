@@ -73,8 +73,6 @@ public:
     int startRow = 0;
 
 private:
-    void TakeCell();     // column from x, row from the feet - 1
-    void TakeBodyCell(); // column from x, row from the feet - 20
     bool Centred() const;
     void FollowFeet() { posy = posy_ground - Height; }
     void UpdateBusy();
@@ -84,7 +82,6 @@ private:
     void Teleport();
     void PickUpGem();
     void DropGem();
-    void PlaceCollideRect();
     void TakeLadder();
     void LeaveLadder();
     void Rise();

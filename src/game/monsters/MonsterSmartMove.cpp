@@ -23,7 +23,7 @@ const TextureStrip& Sheet(size_t index) { return g_MonsterSmartSet.sheets[index]
 }  // namespace
 
 void MonsterSmart::TakeLadder() {
-    TakeCell();
+    TakeFeetCell();
     if (GetBlock(column, row) == cell::Ladder) OnLadder = OnGround = 1;
     OnHBar = GetBlock(column, row) == cell::HandBar;
 }
@@ -33,11 +33,11 @@ void MonsterSmart::LeaveLadder() {
         OnLadder = 0;
         posy_ground = std::floor(posy_ground);
         FollowFeet();
-        TakeCell();
+        TakeFeetCell();
         if (IsSolid(GetBlock(column, row), 0)) {
             posy_ground = row * kCellSize;
             FollowFeet();
-            TakeCell();
+            TakeFeetCell();
         }
     } else if (IsSolid(GetBlock(column, row + 1), 0) && posy_ground == (row + 1) * kCellSize) {
         OnLadder = 0;  // at the ladder's foot
@@ -58,7 +58,7 @@ void MonsterSmart::StepPhysics() {
     if (vy < vy_maxfall) vy = std::min(vy + dt * vy_fall, vy_maxfall);
     if (vy < 0.0) Rise();
     if (vy > 0.0 && !OnLadder) Descend();
-    TakeCell();
+    TakeFeetCell();
 }
 
 // Only with negative configured speeds: the head rises until a ceiling stops it.
@@ -77,7 +77,7 @@ void MonsterSmart::Descend() {
     PutCell(g_CollideList, column, row, cell::Monster);
     if (FallMonster(posx, posy_ground, vy, kWorldHeight, dt, trapped != 0)) {
         if (!OnGround && !OnHBar) {
-            TakeCell();
+            TakeFeetCell();
             if (cell::IsHole(GetBlock(column, row)))
                 game_sound::Play(sounds::monstersmart_landing);
             else
@@ -126,7 +126,7 @@ void MonsterSmart::MoveDirection(int where) {
                     FollowFeet();
                     SnapToColumn(posx, kSnapSpeed, dt);
                 }
-                TakeCell();
+                TakeFeetCell();
             }
             break;
         case 3:
@@ -138,7 +138,7 @@ void MonsterSmart::MoveDirection(int where) {
                 OnLadder = 1;  // onto the ladder from its top
                 posy_ground += 1.0;
                 FollowFeet();
-                TakeCell();
+                TakeFeetCell();
             }
             if (OnLadder && GetBlock(column, row) == cell::Ladder) {
                 posy_ground += dt * vy_climbdown;

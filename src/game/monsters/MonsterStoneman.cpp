@@ -44,22 +44,6 @@ MonsterStoneman::MonsterStoneman(int column, int row, int code, int kind) {
     SetPosition(column * kCellSize + 20, row * kCellSize + kCellSize);
 }
 
-void MonsterStoneman::TakeCell() {
-    column = static_cast<int>(posx * 0.025);
-    row = static_cast<int>((posy_ground - 1) * 0.025);
-}
-
-void MonsterStoneman::TakeBodyCell() {
-    column = static_cast<int>(posx * 0.025);
-    row = static_cast<int>((posy_ground - 20) * 0.025);
-}
-
-void MonsterStoneman::PlaceCollideRect() {
-    int half = CollideRect_Width / 2;
-    collideRect = {static_cast<int>(posx - half), static_cast<int>(posy_ground - CollideRect_Height),
-                   static_cast<int>(posx + half), static_cast<int>(posy_ground)};
-}
-
 void MonsterStoneman::SetPosition(double x, double footY) {
     posx = x;
     posy_ground = footY;
@@ -68,7 +52,7 @@ void MonsterStoneman::SetPosition(double x, double footY) {
     CollideRect_Height = g_MonsterStonemanSet.CollideRect_Height;
     PlaceCollideRect();
     vx = 0.0;
-    TakeCell();
+    TakeFeetCell();
     lastColumn = column;
     lastRow = row;
     OnGround = 1;
@@ -77,7 +61,7 @@ void MonsterStoneman::SetPosition(double x, double footY) {
 }
 
 void MonsterStoneman::Update() {
-    TakeCell();
+    TakeFeetCell();
     if (turnAnim.Frame > 0 && turnAnim.Frame < turnAnim.NumFrames) {
         busy = 1;
     } else {
@@ -102,7 +86,7 @@ void MonsterStoneman::Update() {
 // which side is looked at, so a turn made here is not undone by the other side's test.
 void MonsterStoneman::Patrol() {
     if (busy) return;
-    TakeCell();
+    TakeFeetCell();
     int offset = CellCentreOffset(column, posx, 1);
     if (direction == 0) {
         if (monsterKind == kSlowerKind && row == g_HeroRow && SeesHeroBehind(column))
@@ -135,7 +119,7 @@ void MonsterStoneman::MoveGround() {
     posy = posy_ground - Height;
     // A hole too shallow to stand over refills at once, under the walker's feet.
     if (cell::IsHole(GetBlock(column, row + 1))) ForceRefill(column, row + 1);
-    TakeCell();
+    TakeFeetCell();
 }
 
 bool MonsterStoneman::SeesHeroBehind(int from) const {

@@ -26,7 +26,4 @@ public:
     double speedFactor = 1.0;
 
 private:
-    void TakeCell();      // column from x, row from the feet - 1
-    void TakeBodyCell();  // column from x, row from the feet - 20
-    void PlaceCollideRect();
 };
