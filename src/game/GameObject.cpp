@@ -217,6 +217,17 @@ bool GameObject::MoveUp(double /*x*/, double& y, double vy, int limitY, double d
     return false;
 }
 
+void GameObject::StandAt(double x, double footY) {
+    posx = x;
+    posy_ground = footY;
+    posy = footY - Height;
+    vx = 0.0;
+    TakeFeetCell();
+    OnGround = 1;
+    OnLadder = OnHBar = 0;
+    actRight = actLeft = facingLeft = actUp = actDown = 0;
+}
+
 void GameObject::TakeFeetCell() {
     column = static_cast<int>(posx * 0.025);
     row = static_cast<int>((posy_ground - 1) * 0.025);

@@ -41,6 +41,9 @@ public:
     static int RandomRange(int lo, int hi, int step);
     // trunc(column * 40 + 20 - x): its absolute value (mode 0), itself (mode 1), else 0.
     static int CellCentreOffset(int column, double x, int mode);
+    // Set down standing with its feet at (x, footY): still, its feet cell taken, on the ground and
+    // off ladders and bars, doing nothing.
+    void StandAt(double x, double footY);
     // The column of x and the row of the feet (less a pixel), or of the body (20 pixels up).
     void TakeFeetCell();
     void TakeBodyCell();

@@ -83,9 +83,7 @@ int Hero::Reset(int col, int row) {
 }
 
 void Hero::SetPosition(double x, double footY) {
-    posx = x;
-    posy_ground = footY;
-    posy = footY - Height;
+    StandAt(x, footY);
     prevx = posx;
     prevy = posy;
     g_HeroX = posx;
@@ -94,19 +92,14 @@ void Hero::SetPosition(double x, double footY) {
     CollideRect_Height = g_HeroSet.motion.CollideRect_Height;
     collideRect = {static_cast<int>(posx - CollideRect_Width / 2), static_cast<int>(posy_ground - CollideRect_Height),
                    static_cast<int>(posx + CollideRect_Width / 2), static_cast<int>(posy_ground - 2)};
-    vx = 0.0;
     vy = vy_startfall;
     groundY = static_cast<int>(footY);
     ceilingY = static_cast<int>(footY - Height);
-    TakeFeetCell();
     g_HeroCol = column;
     g_HeroRow = row;
     g_HeroDead = 0;
     g_HeroExiting = 0;
     g_DecoyActive = 0;
-    OnGround = 1;
-    OnLadder = OnHBar = 0;
-    actRight = actLeft = facingLeft = actUp = actDown = 0;
 }
 
 void Hero::DetectSupport() {

@@ -20,22 +20,22 @@
 namespace {
 
 constexpr int kCells = kGridColumns * kGridRows;
-constexpr int kStuckFrames = 90;
-constexpr size_t kHistory = 30;
+constexpr int kStuckFrames = 90;  // frames a move may leave the hero in his cell before it is refused
+constexpr size_t kHistory = 30;   // changes of mind kept for a failure's message
 // Cells kept from a chasing monster; after kPatience frames without a way only the near ones, and
-// after twice as many only its own.
+// after kStall frames without a gem taken only its own.
 constexpr LevelSolver::Reach kWideReach{2, true};
 constexpr LevelSolver::Reach kNearReach{1, true};
 constexpr LevelSolver::Reach kCloseReach{0, false};
 constexpr int kPatience = 150;
 constexpr int kStall = 3000;
-constexpr double kLineSlack = 2.0;  // pixels
-constexpr double kTurnBack = 4.0;   // the cost of a way that starts back to the last cell  // frames without a gem or the exit before the near ways
+constexpr double kLineSlack = 2.0;        // pixels from the floor line to leave a ladder sideways
+constexpr double kTurnBack = 4.0;         // the cost of a way that starts back to the last cell
 constexpr double kUnreached = 1e18;
-constexpr double kItemDetour = 20.0;     // the cost of stepping on an item
-constexpr double kFleeCostWeight = 0.05;
-constexpr int kSafeDistance = 6;
-constexpr double kClimbWarning = 60.0;  // time units before a held monster may climb out  // in cells (a row counts two): no need to run  // safety given up for a cell less to run
+constexpr double kItemDetour = 20.0;      // the cost of stepping on an item
+constexpr double kFleeCostWeight = 0.05;  // safety given up for a cell less to run
+constexpr int kSafeDistance = 6;          // in cells (a row counts two): no need to run
+constexpr double kClimbWarning = 60.0;    // time units before a held monster may climb out
 // How far (in pixels) a chasing monster on the hero's floor may be for a hole dug in its way.
 constexpr double kTrapNearest = 130.0;
 constexpr double kTrapFarthest = 320.0;
@@ -43,6 +43,14 @@ constexpr double kTrapFarthest = 320.0;
 int At(int c, int r) { return GameObject::GetBlock(c, r); }
 int Index(int c, int r) { return r * kGridColumns + c; }
 bool Inside(int c, int r) { return c >= 0 && c < kGridColumns && r >= 0 && r < kGridRows; }
+
+// A mover's column and the row of its feet.
+struct Place {
+    int c, r;
+};
+Place FeetCell(const GameObject& mover) {
+    return {static_cast<int>(mover.posx * 0.025), static_cast<int>((mover.posy_ground - 1) * 0.025)};
+}
 
 // A cell the hero cannot enter: a wall, or a hole on its way to being full.
 bool Solid(int c, int r) { return GameObject::IsSolid(At(c, r), 0) || At(c, r) == cell::HoleRefilling; }
@@ -141,8 +149,7 @@ std::vector<bool> DangerCells(LevelSolver::Reach reach) {
     };
     for (const auto& monster : g_GameWorld.monsters) {
         if (monster->dead) continue;
-        const int c = static_cast<int>(monster->posx * 0.025);
-        const int r = static_cast<int>((monster->posy_ground - 1) * 0.025);
+        const auto [c, r] = FeetCell(*monster);
         if (monster->trapped && !monster->climbingOut) {
             // Held in its hole: harmless, walked over, until it is about to climb out beside it.
             if (monster->trapTimer < kClimbWarning)
@@ -178,14 +185,12 @@ std::vector<bool> TargetCells() {
         return target;
     }
     bool exitOpen = false;
-    for (int i = 0; i < kCells; ++i) exitOpen = exitOpen || At(i % kGridColumns, i / kGridColumns) == cell::Exit;
-    if (!exitOpen) {
+    for (int i = 0; i < kCells; ++i)
+        if (At(i % kGridColumns, i / kGridColumns) == cell::Exit) exitOpen = target[static_cast<size_t>(i)] = true;
+    // Only a locked exit: the key first.
+    if (!exitOpen)
         for (const auto& item : g_GameWorld.items)
             if (item->kind == cell::KeyItem && !item->dead) mark(item->column, item->row);
-        return target;
-    }
-    for (int i = 0; i < kCells; ++i)
-        if (At(i % kGridColumns, i / kGridColumns) == cell::Exit) target[static_cast<size_t>(i)] = true;
     return target;
 }
 
@@ -195,8 +200,7 @@ int Safety(int cellIndex) {
     int nearest = 1 << 20;
     for (const auto& monster : g_GameWorld.monsters) {
         if (monster->dead || (monster->trapped && !monster->climbingOut)) continue;
-        const int mc = static_cast<int>(monster->posx * 0.025);
-        const int mr = static_cast<int>((monster->posy_ground - 1) * 0.025);
+        const auto [mc, mr] = FeetCell(*monster);
         nearest = std::min(nearest, std::abs(mc - c) + 2 * std::abs(mr - r));
     }
     return nearest;
@@ -207,8 +211,7 @@ std::vector<bool> TrapPlaces() {
     std::vector<bool> places(kCells, false);
     for (const auto& monster : g_GameWorld.monsters) {
         if (monster->dead || monster->trapped || monster->monsterKind != kChasingMonsters) continue;
-        const int c = static_cast<int>(monster->posx * 0.025);
-        const int r = static_cast<int>((monster->posy_ground - 1) * 0.025);
+        const auto [c, r] = FeetCell(*monster);
         for (int dx = 3; dx <= 5; ++dx)
             for (int side : {-1, 1})
                 if (Inside(c + side * dx, r)) places[static_cast<size_t>(Index(c + side * dx, r))] = true;
@@ -226,16 +229,6 @@ std::vector<bool> ItemCells() {
     return items;
 }
 
-}  // namespace
-
-std::string LevelSolver::History() const {
-    std::string out;
-    for (const std::string& line : history) out += line + "\n";
-    return out;
-}
-
-namespace {
-
 uint16_t KeyOf(int move) {
     switch (move) {
         case LevelSolver::kLeft: return g_Keys.Left;
@@ -251,6 +244,12 @@ uint16_t KeyOf(int move) {
 const char* const kMoveNames[] = {"left", "right", "up", "down", "dig left", "dig right", "wait"};
 
 }  // namespace
+
+std::string LevelSolver::History() const {
+    std::string out;
+    for (const std::string& line : history) out += line + "\n";
+    return out;
+}
 
 void LevelSolver::Reset() {
     refused.clear();
@@ -322,8 +321,7 @@ LevelSolver::Move LevelSolver::Defend(int column, int row) const {
     for (const auto& monster : g_GameWorld.monsters) {
         if (monster->dead || monster->trapped || monster->monsterKind != kChasingMonsters || !monster->OnGround)
             continue;
-        const int c = static_cast<int>(monster->posx * 0.025);
-        const int r = static_cast<int>((monster->posy_ground - 1) * 0.025);
+        const auto [c, r] = FeetCell(*monster);
         const int dx = c - column;
         // Near enough to come on, far enough for the hole to be dug through before it arrives
         // (one over a hole not yet dug through fills it at once).
@@ -413,8 +411,7 @@ void LevelSolver::Step(platform::KeyboardState& keys) {
     if (!hero || hero->dead || hero->appearing || hero->teleporting || hero->exiting || hero->caught || hero->busy ||
         !hero->OnGround || hero->digLeft || hero->digRight)
         return;
-    const int column = static_cast<int>(hero->posx * 0.025);
-    const int row = static_cast<int>((hero->posy_ground - 1) * 0.025);
+    const auto [column, row] = FeetCell(*hero);
     const int here = Index(column, row);
     // A move that leaves him in his cell for long is refused there until he has left it.
     if (here != lastCell) {
@@ -439,10 +436,10 @@ void LevelSolver::Step(platform::KeyboardState& keys) {
     const std::string previous = status;
     status = why + " " + kMoveNames[move] + " from " + std::to_string(column) + "," + std::to_string(row) +
              ", gems left " + std::to_string(g_GemsLeft);
-    for (const auto& monster : g_GameWorld.monsters)
-        status += ", monster at " + std::to_string(static_cast<int>(monster->posx * 0.025)) + "," +
-                  std::to_string(static_cast<int>((monster->posy_ground - 1) * 0.025)) +
-                  (monster->trapped ? " held" : "");
+    for (const auto& monster : g_GameWorld.monsters) {
+        const auto [c, r] = FeetCell(*monster);
+        status += ", monster at " + std::to_string(c) + "," + std::to_string(r) + (monster->trapped ? " held" : "");
+    }
     if (status != previous) {
         history.push_back("frame " + std::to_string(tap) + ": " + status);
         if (history.size() > kHistory) history.pop_front();

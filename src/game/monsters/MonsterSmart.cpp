@@ -62,24 +62,17 @@ MonsterSmart::MonsterSmart(int column, int row, int variant) : startColumn(colum
 }
 
 void MonsterSmart::SetPosition(double x, double footY) {
-    posx = x;
-    posy_ground = footY;
-    FollowFeet();
+    StandAt(x, footY);
     prevx = posx;
     prevy = posy;
     CollideRect_Width = g_MonsterSmartSet.motion.CollideRect_Width;
     CollideRect_Height = g_MonsterSmartSet.motion.CollideRect_Height;
     PlaceCollideRect();
-    vx = 0.0;
     vy = vy_startfall;
     groundY = static_cast<int>(footY);
     ceilingY = static_cast<int>(posy);
-    TakeFeetCell();
     lastColumn = column;
     lastRow = row;
-    OnGround = 1;
-    OnLadder = OnHBar = 0;
-    actRight = actLeft = facingLeft = actUp = actDown = 0;
 }
 
 bool MonsterSmart::Centred() const {

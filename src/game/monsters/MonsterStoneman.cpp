@@ -45,19 +45,12 @@ MonsterStoneman::MonsterStoneman(int column, int row, int code, int kind) {
 }
 
 void MonsterStoneman::SetPosition(double x, double footY) {
-    posx = x;
-    posy_ground = footY;
-    posy = footY - Height;
+    StandAt(x, footY);
     CollideRect_Width = g_MonsterStonemanSet.CollideRect_Width;
     CollideRect_Height = g_MonsterStonemanSet.CollideRect_Height;
     PlaceCollideRect();
-    vx = 0.0;
-    TakeFeetCell();
     lastColumn = column;
     lastRow = row;
-    OnGround = 1;
-    OnLadder = OnHBar = 0;
-    actRight = actLeft = facingLeft = actUp = actDown = 0;
 }
 
 void MonsterStoneman::Update() {

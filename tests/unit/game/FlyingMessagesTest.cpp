@@ -18,20 +18,9 @@ class FlyingMessagesTest : public Scenario {
 protected:
     void SetUp() override {
         Scenario::SetUp();
-        g_MessageFont.page = MakeTexture(128, 128, 128);
-        g_MessageFont.cellWidth = 16;
-        g_MessageFont.cellHeight = 16;
-        g_MessageFont.cellsPerRow = 8;
         // A is 10 wide, B 20, C 10; no glyphs for CR and LF.
-        g_MessageFont.glyphs = {{0, u'A', 10}, {1, u'B', 20}, {9, u'C', 10}};
+        UseMessageFont({{0, u'A', 10}, {1, u'B', 20}, {9, u'C', 10}});
         g_StepTime = 1.0;
-    }
-    void TearDown() override {
-        g_GameWorld.letters.clear();
-        g_GameWorld.queuedMessages.clear();
-        ReleaseTexture(g_MessageFont.page);
-        g_MessageFont.glyphs.clear();
-        Scenario::TearDown();
     }
 
     static std::vector<std::unique_ptr<MessageLetter>>& Letters() { return g_GameWorld.letters; }

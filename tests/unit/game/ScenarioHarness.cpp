@@ -129,8 +129,20 @@ void Scenario::SetUp() {
     g_ObjectLayer.fill(0);
 }
 
+void Scenario::UseMessageFont(std::vector<Glyph> glyphs) {
+    g_MessageFont.page = MakeTexture(128, 128, 128);
+    g_MessageFont.cellWidth = 16;
+    g_MessageFont.cellHeight = 16;
+    g_MessageFont.cellsPerRow = 8;
+    g_MessageFont.glyphs = std::move(glyphs);
+}
+
 void Scenario::TearDown() {
+    g_GameWorld.letters.clear();
+    g_GameWorld.queuedMessages.clear();
     g_GameWorld.Release();
+    ReleaseTexture(g_MessageFont.page);
+    g_MessageFont.glyphs.clear();
     g_LevelObject.ReleaseTextures();
     Input::FreeDirectInput();
     platform::SetInputScript(nullptr);

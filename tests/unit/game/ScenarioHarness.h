@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../RendererTestBase.h"
+#include "engine/GlyphTable.h"
 #include "game/GameObject.h"
 #include "game/LevelGrids.h"
 #include "platform/InputScript.h"
@@ -60,6 +61,10 @@ protected:
     // Plugs a joystick in (the devices are opened again); its stick and buttons are `joystick`.
     void AttachJoystick();
     platform::JoystickState& Joystick() { return input->joystick; }
+
+    // The flying messages' font: 16-pixel cells, 8 to a row of a 128-pixel page, with these
+    // glyphs; let go, with the messages, at the end of the test.
+    void UseMessageFont(std::vector<Glyph> glyphs);
 
     // Runs frames until the hero has appeared and takes input.
     void RunUntilAppeared();

@@ -66,10 +66,7 @@ TEST_F(WorldGemsTest, TheLastGemShowsAnExitHintOrWithALockedExitTheKeysHint) {
     const auto savedKey = g_HintKey;
     for (auto& hint : g_HintExit) hint = {u'A', u'B'};
     g_HintKey = {u'C'};
-    g_MessageFont.page = MakeTexture(128, 128, 128);
-    g_MessageFont.cellWidth = g_MessageFont.cellHeight = 16;
-    g_MessageFont.cellsPerRow = 8;
-    g_MessageFont.glyphs = {{0, u'A', 10}, {1, u'B', 20}, {2, u'C', 10}};
+    UseMessageFont({{0, u'A', 10}, {1, u'B', 20}, {2, u'C', 10}});
     struct Case {
         const char* row;
         size_t letters;
@@ -84,10 +81,6 @@ TEST_F(WorldGemsTest, TheLastGemShowsAnExitHintOrWithALockedExitTheKeysHint) {
         EXPECT_EQ(g_GameWorld.letters.size(), c.letters) << c.row;
         g_GameWorld.Release();
     }
-    g_GameWorld.letters.clear();
-    g_GameWorld.queuedMessages.clear();
-    ReleaseTexture(g_MessageFont.page);
-    g_MessageFont.glyphs.clear();
     g_HintExit = savedExit;
     g_HintKey = savedKey;
 }
