@@ -16,9 +16,9 @@
 #include "engine/GraphicsDevice.h"
 #include "engine/Timer.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Level.h"
 #include "game/LevelGrids.h"
+#include "game/level/Level.h"
+#include "game/world/GameWorld.h"
 #include "platform/Files.h"
 
 namespace {

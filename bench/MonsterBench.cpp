@@ -12,10 +12,12 @@
 #include "BenchDevice.h"
 #include "data/LevelText.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Level.h"
 #include "game/LevelGrids.h"
+#include "game/SubStep.h"
+#include "game/hero/HuntedPosition.h"
+#include "game/level/Level.h"
 #include "game/monsters/MonsterSmart.h"
+#include "game/world/GameWorld.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "engine/Sound.h"
 #include "engine/SpriteRenderer.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Level.h"
 #include "game/LevelGrids.h"
+#include "game/Requests.h"
+#include "game/level/Level.h"
+#include "game/world/GameWorld.h"
 #include "ui/Menu.h"
 #include "ui/ingame/GameInterface.h"
 

@@ -5,9 +5,9 @@
 
 #include "app/AppState.h"
 #include "data/Settings.h"
-#include "game/GameState.h"
 #include "engine/SpriteRenderer.h"
 #include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/IniFile.h"
 
 int g_LoadingStep = 0;

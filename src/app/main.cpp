@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/LoadingScreen.h"
-#include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/Shutdown.h"
 #include "ui/Menu.h"
 

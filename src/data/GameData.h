@@ -1,6 +1,9 @@
 // The one store behind the menu and the frame tick: the settings folder, the level packs of both
 // difficulties loaded whole, the current difficulty, pack and level, the music tracks, the players
 // with their progress and the two high-score tables.
+//
+// Written over GameData.cpp (settings, packs, selection, music) and PlayerData.cpp (players,
+// high scores and data.ssp).
 #pragma once
 
 #include <cstdint>

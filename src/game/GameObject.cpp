@@ -8,8 +8,8 @@
 
 #include "engine/GraphicsDevice.h"
 #include "game/CellCodes.h"
-#include "game/GameState.h"
 #include "game/LevelGrids.h"
+#include "game/world/WorldCamera.h"
 #include "platform/Random.h"
 
 namespace {

@@ -2,6 +2,10 @@
 // choice, players, key bindings), through which the player chooses a player, a difficulty, a pack
 // and a level and starts a game. The menu owns the game data; its drawing resources are built by
 // InitMenu and freed by Release around every game.
+//
+// Written over MenuBuild.cpp (InitMenu, Release), MenuFrame.cpp (the frame), MenuPages.cpp (page
+// drawing), MenuInput.cpp (mouse, keys, joystick), MenuActions.cpp (what the buttons do),
+// MenuNameEntry.cpp (typed names) and MenuMusic.cpp.
 #pragma once
 
 #include <array>
@@ -13,7 +17,7 @@
 #include "data/GameData.h"
 #include "engine/BitmapFont.h"
 #include "engine/SpriteRenderer.h"
-#include "game/LevelPreview.h"
+#include "game/level/LevelPreview.h"
 #include "platform/JoystickDevice.h"
 #include "ui/widgets/ControlButtons.h"
 #include "ui/widgets/MenuButton.h"

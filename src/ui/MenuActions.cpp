@@ -6,6 +6,7 @@
 #include "engine/Sound.h"
 #include "engine/UnicodeIni.h"
 #include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/Events.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"

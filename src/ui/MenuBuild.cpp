@@ -6,7 +6,7 @@
 #include "engine/ResourceArchive.h"
 #include "engine/Sound.h"
 #include "engine/UnicodeIni.h"
-#include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/IniFile.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"

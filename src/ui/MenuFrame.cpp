@@ -8,6 +8,7 @@
 #include "engine/Sound.h"
 #include "engine/Timer.h"
 #include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/Input.h"
 #include "engine/Sound.h"
-#include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "ui/Menu.h"

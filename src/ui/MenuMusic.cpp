@@ -5,6 +5,7 @@
 
 #include "engine/Sound.h"
 #include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
 

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "RealDeviceTest.h"
 #include "engine/GraphicsDevice.h"
 #include "game/CellCodes.h"
-#include "game/effects/CommonEffects.h"
-#include "game/GameResources.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
 #include "game/LevelGrids.h"
+#include "game/SubStep.h"
+#include "game/effects/CommonEffects.h"
+#include "game/resources/GameResources.h"
+#include "game/world/GameWorld.h"
+#include "game/world/WorldCamera.h"
 #include "platform/Random.h"
-#include "RealDeviceTest.h"
 
 namespace {
 

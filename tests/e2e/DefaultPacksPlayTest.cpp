@@ -16,6 +16,7 @@
 #include "NullGame.h"
 #include "data/GameData.h"
 #include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/Random.h"
 
 namespace {

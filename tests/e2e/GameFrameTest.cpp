@@ -13,7 +13,7 @@
 
 #include "NullGame.h"
 #include "data/LevelText.h"
-#include "game/Hero.h"
+#include "game/hero/Hero.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "data/LevelPack.h"
 #include "engine/GraphicsDevice.h"
-#include "game/LevelPreview.h"
+#include "game/level/LevelPreview.h"
 #include "platform/Files.h"
 #include "RealDeviceTest.h"
 

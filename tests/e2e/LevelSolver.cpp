@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "game/CellCodes.h"
-#include "game/GameResources.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
-#include "game/HeroControls.h"
 #include "game/LevelGrids.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroControls.h"
 #include "game/objects/Gem.h"
 #include "game/objects/LevelItem.h"
+#include "game/resources/GameResources.h"
+#include "game/world/GameWorld.h"
 
 namespace {
 

@@ -10,21 +10,21 @@
 #include <utility>
 #include <vector>
 
+#include "NullDeviceTest.h"
 #include "app/App.h"
 #include "app/AppState.h"
-#include "data/Settings.h"
-#include "game/GameState.h"
 #include "data/GameData.h"
+#include "data/Settings.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ResourceLoader.h"
 #include "engine/Timer.h"
+#include "game/Requests.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "platform/SdlEvents.h"
-#include "NullDeviceTest.h"
 #include "platform/Shell.h"
 #include "ui/Menu.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "RendererTestBase.h"
+#include "TempFolder.h"
 #include "app/AppState.h"
 #include "data/Settings.h"
 #include "game/GameState.h"
-#include "game/GameState.h"
+#include "game/Requests.h"
 #include "platform/Graphics.h"
-#include "RendererTestBase.h"
-#include "TempFolder.h"
 
 namespace {
 

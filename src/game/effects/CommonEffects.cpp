@@ -6,8 +6,9 @@
 #include <cmath>
 
 #include "engine/GraphicsDevice.h"
-#include "game/GameState.h"
-#include "game/ResourceSets.h"
+#include "game/SubStep.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/WorldCamera.h"
 
 namespace {
 

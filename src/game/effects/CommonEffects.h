@@ -4,6 +4,8 @@
 // sub-step, and a place in one fixed draw order with its blend state.
 //
 // Positions are world pixels.
+//
+// Written over CommonEffects.cpp (update and drawing) and CommonEffectsAdd.cpp (the spawners).
 #pragma once
 
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "game/CellCodes.h"
 #include "game/effects/CommonEffects.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 #include "platform/Random.h"
 
 std::array<std::vector<Particle>, effect_list::Count> g_EffectParticles;

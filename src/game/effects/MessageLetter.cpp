@@ -6,7 +6,7 @@
 #include "engine/EffectRenderer.h"
 #include "engine/ObjectId.h"
 #include "engine/Sound.h"
-#include "game/GameState.h"
+#include "game/SubStep.h"
 #include "platform/Random.h"
 
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/GameState.h"
-#include "game/ResourceSets.h"
+#include "game/SubStep.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/WorldCamera.h"
 #include "platform/Random.h"
 
 namespace {

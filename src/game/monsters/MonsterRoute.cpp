@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "game/CellCodes.h"
-#include "game/GameState.h"
 #include "game/LevelGrids.h"
+#include "game/SubStep.h"
+#include "game/hero/HuntedPosition.h"
 #include "game/monsters/MonsterSmart.h"
 
 namespace {

@@ -2,6 +2,9 @@
 // the hero's first move, then hunts him along the level's ladders, bars and drops, falls into his
 // holes and is held there until it climbs out or the hole closes over it, rides teleports and
 // carries a gem now and then.
+//
+// Written over MonsterSmart.cpp (update, holes, teleports, gems), MonsterSmartMove.cpp (ladders
+// and movement), MonsterRoute.cpp (the route search) and MonsterSmartRender.cpp (its pictures).
 #pragma once
 
 #include <vector>

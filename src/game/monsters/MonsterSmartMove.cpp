@@ -3,11 +3,11 @@
 
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
-#include "game/GameSound.h"
-#include "game/GameState.h"
 #include "game/LevelGrids.h"
+#include "game/SubStep.h"
 #include "game/monsters/MonsterSmart.h"
-#include "game/ResourceSets.h"
+#include "game/resources/GameSound.h"
+#include "game/resources/ResourceSets.h"
 
 namespace {
 

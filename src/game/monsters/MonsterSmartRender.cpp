@@ -1,10 +1,11 @@
 // The chasing monster's drawing: one picture by state, the first state that holds deciding.
 #include <cmath>
 
-#include "game/GameState.h"
 #include "game/LevelGrids.h"
+#include "game/SubStep.h"
 #include "game/monsters/MonsterSmart.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/WorldCamera.h"
 
 namespace {
 

@@ -6,7 +6,10 @@
 #include "game/CellCodes.h"
 #include "game/GameState.h"
 #include "game/LevelGrids.h"
-#include "game/ResourceSets.h"
+#include "game/SubStep.h"
+#include "game/hero/HuntedPosition.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/WorldCamera.h"
 #include "platform/Random.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "game/objects/Bomb.h"
 
-#include "game/CellCodes.h"
-#include "game/objects/CellPlacement.h"
-#include "game/GameSound.h"
-#include "game/GameState.h"
-#include "game/objects/ObjectDraw.h"
-#include "game/ResourceSets.h"
 #include "engine/Sound.h"
+#include "game/CellCodes.h"
+#include "game/SubStep.h"
+#include "game/objects/CellPlacement.h"
+#include "game/objects/ObjectDraw.h"
+#include "game/resources/GameSound.h"
+#include "game/resources/ResourceSets.h"
 
 Bomb::Bomb(int col, int row) {
     Height = g_ItemSet.Bomb_Height;

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "game/GameState.h"
+#include "game/SubStep.h"
 #include "game/objects/ObjectDraw.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 #include "platform/Random.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
+#include "game/SubStep.h"
 #include "game/objects/CellPlacement.h"
-#include "game/GameSound.h"
-#include "game/GameState.h"
 #include "game/objects/ObjectDraw.h"
-#include "game/ResourceSets.h"
+#include "game/resources/GameSound.h"
+#include "game/resources/ResourceSets.h"
 
 FakeHero::FakeHero(int col, int row) {
     lifetime = g_FakeHeroSet.Life;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/CellCodes.h"
-#include "game/GameState.h"
+#include "game/SubStep.h"
 #include "game/objects/ObjectDraw.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "game/GameObject.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 
 class Gem : public GameObject {
 public:

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/CellCodes.h"
-#include "game/GameState.h"
 #include "game/LevelGrids.h"
+#include "game/SubStep.h"
 #include "game/objects/ObjectDraw.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "game/CellCodes.h"
-#include "game/objects/CellPlacement.h"
 #include "game/GameState.h"
+#include "game/SubStep.h"
+#include "game/objects/CellPlacement.h"
 #include "game/objects/ObjectDraw.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 #include "platform/Random.h"
 
 namespace {

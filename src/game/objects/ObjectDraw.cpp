@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "engine/GraphicsDevice.h"
-#include "game/GameState.h"
+#include "game/SubStep.h"
+#include "game/world/WorldCamera.h"
 #include "platform/Random.h"
 
 double PassStep() { return g_DrawPass == 0 ? g_StepTime : 0.0; }

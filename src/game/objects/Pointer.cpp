@@ -2,8 +2,9 @@
 
 #include "game/CellCodes.h"
 #include "game/GameState.h"
+#include "game/SubStep.h"
 #include "game/objects/ObjectDraw.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 
 Pointer::Pointer(double x, double y, int value) {
     posx = x;

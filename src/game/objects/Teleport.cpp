@@ -1,6 +1,7 @@
 #include "game/objects/Teleport.h"
 
 #include "game/GameState.h"
+#include "game/SubStep.h"
 #include "game/objects/ObjectDraw.h"
 
 Teleport::Teleport(const TeleportSet& set, double x, double y, int value) : set(set) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/GameObject.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 
 class Teleport : public GameObject {
 public:

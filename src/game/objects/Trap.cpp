@@ -1,10 +1,10 @@
 #include "game/objects/Trap.h"
 
 #include "game/CellCodes.h"
+#include "game/SubStep.h"
 #include "game/objects/CellPlacement.h"
-#include "game/GameState.h"
 #include "game/objects/ObjectDraw.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 
 Trap::Trap(int column, int row) {
     height = g_TrapSet.Height;

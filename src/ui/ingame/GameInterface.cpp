@@ -11,7 +11,7 @@
 #include "engine/UnicodeIni.h"
 #include "game/GameState.h"
 #include "game/LevelGrids.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
 #include "platform/IniFile.h"
 
 GameInterface g_GameInterface;

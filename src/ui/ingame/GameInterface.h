@@ -9,6 +9,9 @@
 // Init builds everything at a level load (a new game or a new pack), Reset prepares every level
 // start, restart and level step, and Release frees everything when play moves to the next pack or
 // back to the menu.
+//
+// Written over GameInterface.cpp (Init, Reset, Release), GameInterfaceUpdate.cpp,
+// GameInterfaceInput.cpp and GameInterfaceRender.cpp.
 #pragma once
 
 #include <array>
@@ -18,8 +21,8 @@
 #include <vector>
 
 #include "engine/BitmapFont.h"
-#include "game/Level.h"
-#include "game/LevelPreview.h"
+#include "game/level/Level.h"
+#include "game/level/LevelPreview.h"
 #include "platform/JoystickDevice.h"
 #include "ui/ingame/InterfacePanel.h"
 #include "ui/widgets/MenuButton.h"

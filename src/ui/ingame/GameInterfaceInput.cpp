@@ -1,9 +1,9 @@
 // The in-game interface's answers to the player: dismissing the panels that wait for any input,
 // the Esc panel, its keyboard selection and its buttons.
 #include "engine/Sound.h"
-#include "game/GameSound.h"
 #include "game/GameState.h"
-#include "game/HeroControls.h"
+#include "game/hero/HeroControls.h"
+#include "game/resources/GameSound.h"
 #include "platform/KeyCodes.h"
 #include "ui/MenuSound.h"
 #include "ui/ingame/GameInterface.h"

@@ -10,9 +10,10 @@
 #include "engine/Timer.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/HeroControls.h"
 #include "game/LevelGrids.h"
-#include "game/ResourceSets.h"
+#include "game/Requests.h"
+#include "game/hero/HeroControls.h"
+#include "game/resources/ResourceSets.h"
 #include "ui/ingame/GameInterface.h"
 
 namespace {

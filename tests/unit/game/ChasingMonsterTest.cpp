@@ -8,9 +8,11 @@
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
+#include "game/SubStep.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HuntedPosition.h"
 #include "game/monsters/MonsterSmart.h"
+#include "game/world/GameWorld.h"
 #include "platform/Random.h"
 
 namespace {

@@ -12,11 +12,11 @@
 
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
-#include "game/effects/CommonEffects.h"
-#include "game/GameState.h"
-#include "game/GameWorld.h"
 #include "game/LevelGrids.h"
-#include "game/ResourceSets.h"
+#include "game/SubStep.h"
+#include "game/effects/CommonEffects.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
 #include "platform/Random.h"
 
 namespace {

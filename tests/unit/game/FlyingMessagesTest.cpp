@@ -8,9 +8,10 @@
 
 #include "ScenarioHarness.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
+#include "game/SubStep.h"
 #include "game/effects/MessageLetter.h"
-#include "game/ResourceSets.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/GameResources.h"
+#include "game/resources/GameResources.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "ResourceFolder.h"
 #include "engine/ResourceArchive.h"
 #include "game/GameState.h"
-#include "game/HeroDeath.h"
-#include "game/ResourceSets.h"
+#include "game/hero/HeroDeath.h"
+#include "game/resources/ResourceSets.h"
 #include "platform/NullVideo.h"
 
 namespace {

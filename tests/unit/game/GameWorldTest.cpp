@@ -9,8 +9,10 @@
 #include "data/Settings.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
+#include "game/SubStep.h"
+#include "game/hero/Hero.h"
+#include "game/world/GameWorld.h"
+#include "game/world/WorldCamera.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 
 #include "ScenarioHarness.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
-#include "game/HeroDeath.h"
-#include "game/ResourceSets.h"
+#include "game/SubStep.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroDeath.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
 #include "platform/Random.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
-#include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
-#include "game/ResourceSets.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HuntedPosition.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
 
 namespace {
 

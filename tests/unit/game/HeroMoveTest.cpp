@@ -8,10 +8,12 @@
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
-#include "game/HeroControls.h"
-#include "game/ResourceSets.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroControls.h"
+#include "game/hero/HuntedPosition.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
+#include "game/world/WorldCamera.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
-#include "game/effects/CommonEffects.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
-#include "game/RIP.h"
+#include "game/SubStep.h"
+#include "game/effects/CommonEffects.h"
+#include "game/hero/Hero.h"
+#include "game/hero/RIP.h"
+#include "game/world/GameWorld.h"
 
 namespace {
 

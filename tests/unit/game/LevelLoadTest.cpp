@@ -1,4 +1,4 @@
-#include "game/Level.h"
+#include "game/level/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,10 @@
 
 #include "../RendererTestBase.h"
 #include "../TempFolder.h"
+#include "GridFixture.h"
 #include "engine/ResourceArchive.h"
 #include "game/GameState.h"
-#include "GridFixture.h"
+#include "game/world/GameWorld.h"
 #include "platform/NullVideo.h"
 
 namespace {

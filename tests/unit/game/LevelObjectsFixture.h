@@ -4,9 +4,10 @@
 #pragma once
 
 #include "ScenarioHarness.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
-#include "game/ResourceSets.h"
+#include "game/GameState.h"
+#include "game/hero/Hero.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
 
 class LevelObjects : public Scenario {
 protected:

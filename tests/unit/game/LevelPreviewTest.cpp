@@ -14,7 +14,7 @@
 #include "../RendererTestBase.h"
 #include "../TempFolder.h"
 #include "engine/Timer.h"
-#include "game/LevelPreview.h"
+#include "game/level/LevelPreview.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "game/Level.h"
+#include "game/level/Level.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/Timer.h"
-#include "game/GameState.h"
-#include "GridFixture.h"
 #include "../RendererTestBase.h"
+#include "GridFixture.h"
+#include "engine/Timer.h"
+#include "game/world/WorldCamera.h"
 
 namespace {
 

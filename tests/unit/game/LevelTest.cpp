@@ -1,4 +1,4 @@
-#include "game/Level.h"
+#include "game/level/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "GridFixture.h"
 #include "engine/Timer.h"
 #include "game/GameState.h"
-#include "GridFixture.h"
+#include "game/world/GameWorld.h"
 #include "platform/Random.h"
 
 namespace {

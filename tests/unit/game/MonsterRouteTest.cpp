@@ -5,7 +5,8 @@
 
 #include "ScenarioHarness.h"
 #include "game/CellCodes.h"
-#include "game/GameState.h"
+#include "game/SubStep.h"
+#include "game/hero/HuntedPosition.h"
 #include "game/monsters/MonsterSmart.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/GameResources.h"
-#include "game/ResourceTables.h"
+#include "game/resources/GameResources.h"
+#include "game/resources/ResourceTables.h"
 #include "platform/Graphics.h"
 
 namespace resource_folder {

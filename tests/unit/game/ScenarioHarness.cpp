@@ -4,11 +4,13 @@
 #include "engine/AppWindow.h"
 #include "engine/Input.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
-#include "game/HeroControls.h"
-#include "game/Level.h"
-#include "game/ResourceSets.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroControls.h"
+#include "game/hero/HuntedPosition.h"
+#include "game/level/Level.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
+#include "game/world/WorldCamera.h"
 #include "platform/Random.h"
 
 namespace {

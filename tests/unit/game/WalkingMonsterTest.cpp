@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "ScenarioHarness.h"
-#include "game/objects/Bomb.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/GameWorld.h"
+#include "game/SubStep.h"
 #include "game/monsters/MonsterDeath.h"
 #include "game/monsters/MonsterSmart.h"
 #include "game/monsters/MonsterStoneman.h"
+#include "game/objects/Bomb.h"
+#include "game/world/GameWorld.h"
+#include "game/world/WorldCamera.h"
 #include "platform/Random.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LevelObjectsFixture.h"
-#include "game/objects/Bomb.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/Hero.h"
+#include "game/hero/Hero.h"
+#include "game/objects/Bomb.h"
 
 namespace {
 

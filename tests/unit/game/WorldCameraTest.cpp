@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioHarness.h"
-#include "game/GameState.h"
-#include "game/GameWorld.h"
-#include "game/Hero.h"
+#include "game/SubStep.h"
+#include "game/hero/Hero.h"
+#include "game/world/GameWorld.h"
+#include "game/world/WorldCamera.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include "engine/Sound.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
-#include "game/Level.h"
-#include "game/ResourceSets.h"
+#include "game/level/Level.h"
+#include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
 #include "platform/Audio.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "LevelObjectsFixture.h"
 #include "game/CellCodes.h"
 #include "game/GameState.h"
+#include "game/world/WorldCamera.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "InterfaceFixture.h"
 #include "engine/Input.h"
-#include "game/HeroControls.h"
+#include "game/GameState.h"
+#include "game/hero/HeroControls.h"
 #include "platform/KeyCodes.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "TestGameFolder.h"
 #include "data/GameData.h"
 #include "engine/Timer.h"
-#include "game/GameState.h"
-#include "game/GameWorld.h"
+#include "game/Requests.h"
+#include "game/world/GameWorld.h"
 #include "ui/ingame/GameInterface.h"
 
 class InterfaceTest : public Scenario, protected TestGameFolder {

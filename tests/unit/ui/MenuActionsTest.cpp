@@ -5,11 +5,12 @@
 #include <SDL.h>
 
 #include "MenuFixture.h"
-#include "engine/Input.h"
-#include "platform/Clock.h"
-#include "platform/Shell.h"
 #include "data/LevelPack.h"
+#include "engine/Input.h"
+#include "game/GameState.h"
+#include "platform/Clock.h"
 #include "platform/KeyCodes.h"
+#include "platform/Shell.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "data/GameData.h"
 #include "engine/Sound.h"
 #include "engine/Timer.h"
-#include "game/GameState.h"
+#include "game/Requests.h"
 #include "ui/Menu.h"
 
 class MenuFixture : public RendererTest, protected TestGameFolder {
