@@ -112,7 +112,16 @@ public:
             if (std::find(sets.begin(), sets.end(), all) != sets.end()) ends.push_back(places[i]);
         }
         if (ends.empty()) {
-            why = "not every gem can be taken";
+            // The gems no way passes, or else the one-way moves part them.
+            uint32_t passed = 0;
+            for (size_t i = 0; i < places.size(); ++i) {
+                passed |= GemsAt(places[i]);
+                for (auto [to, mask] : edges[i]) passed |= mask;
+            }
+            why = "not every gem can be taken:";
+            for (size_t g = 0; g < gems.size(); ++g)
+                if (!(passed >> g & 1)) why += " no way passes column " + std::to_string(gems[g].c) + ", row " + std::to_string(gems[g].r) + ";";
+            if (passed == all) why += " the one-way moves keep them apart";
             return false;
         }
         // After it: the exits and ladders are there; a locked exit needs the key first.
