@@ -244,11 +244,18 @@ def pack_picture(world_colours, label):
     return svg(140, 140, body)
 
 
+# The sky, rock and gem of each world: the sunny quarry, the ice cavern, the forge.
+QUARRY = ('#9fd8f2', '#d2b486', '#7ee05a')
+CAVERN = ('#27384a', '#8fb4c8', '#4dc3ff')
+FORGE = ('#2a1a1e', '#5b4348', '#ff7a2e')
+
 PACKS = [
-    ('packs/kids/01-first-steps.dds', ('#9fd8f2', '#d2b486', '#7ee05a'), '1'),
-    ('packs/kids/02-little-tricks.dds', ('#9fd8f2', '#b8976a', '#ffd23f'), '2'),
-    ('packs/standard/01-quarry.dds', ('#bfe6f7', '#c7a878', '#ff4d6d'), '1'),
-    ('packs/standard/02-deep-caves.dds', ('#27384a', '#8fb4c8', '#4dc3ff'), '2'),
+    ('packs/kids/01-first-steps.dds', QUARRY, '1'),
+    ('packs/kids/02-little-tricks.dds', CAVERN, '2'),
+    ('packs/kids/03-hot-stones.dds', FORGE, '3'),
+    ('packs/standard/01-quarry.dds', QUARRY, '1'),
+    ('packs/standard/02-deep-caves.dds', CAVERN, '2'),
+    ('packs/standard/03-the-forge.dds', FORGE, '3'),
 ]
 
 
