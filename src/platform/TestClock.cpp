@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-
-#include "platform/Clock.h"
 
 namespace platform {
 
@@ -32,11 +31,15 @@ void Publish(long presents) {
 
 }  // namespace
 
+// The wall clock, not the platform's: a test that sets its own clock (platform/Clock.h) counts
+// every reading of it.
 void TickTestClock(double maxFrameMs) {
+    using Clock = std::chrono::steady_clock;
     static long presents = 0;
-    static uint32_t previous = 0;
-    const uint32_t now = Milliseconds();
-    if (presents > 0) g_ClockMs += std::min(static_cast<double>(now - previous), maxFrameMs);
+    static Clock::time_point previous;
+    const Clock::time_point now = Clock::now();
+    if (presents > 0)
+        g_ClockMs += std::min(std::chrono::duration<double, std::milli>(now - previous).count(), maxFrameMs);
     previous = now;
     Publish(++presents);
 }
