@@ -33,7 +33,8 @@ using Pixels = std::vector<uint32_t>;
 // the steps below wait for.
 constexpr const char* kConfig =
     "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\nDebugCheats=0\r\n";
-// The last picture of the menu's build, and of a level load (the in-game interface's).
+// A picture of the menu's build (no frame is shown until it ends), and the last of a level load
+// (the in-game interface's).
 constexpr const char* kMenuBuilt = "data\\menu\\cursor.dds Loaded";
 constexpr const char* kLevelLoaded = "Data\\Menu\\Fonts\\Title_Font.dds Loaded";
 // Long enough for any of it under the sanitizers.
