@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/TestClock.h"
 
 namespace platform {
 
@@ -74,6 +75,13 @@ void Shot(RenderDevice& device, const std::string& path) {
     if (WritePng(part, pixels, width, height)) std::rename(part.c_str(), path.c_str());
 }
 
+// Where the log holds the text at or after `from`, or npos.
+size_t FindInLog(const std::string& logPath, const std::string& text, size_t from) {
+    std::ifstream in(logPath, std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    return log.find(text, from);
+}
+
 // Without a window manager (a bare X server) nothing gives the window the focus that its input
 // devices need: the script asks for it.
 void KeepFocus() {
@@ -86,21 +94,27 @@ void KeepFocus() {
 
 }  // namespace
 
-void RunTestScript(RenderDevice& device) {
+void RunTestScript(RenderDevice& device, const std::string& logPath) {
     static const char* path = std::getenv("QUARRYMOSS_SCRIPT");
     if (!path) return;
     KeepFocus();
     static std::deque<Command> commands = Load(path);
-    static uint32_t notBefore = 0;
+    static double notBefore = 0.0;
+    static size_t logFrom = 0;  // where the next "log" looks from
     static std::vector<SDL_Keycode> held;  // keys to let go at this present
     for (SDL_Keycode key : held) PushKey(key, false);
     held.clear();
     while (!commands.empty()) {
-        if (static_cast<int32_t>(Milliseconds() - notBefore) < 0) return;
+        if (TestClockMs() < notBefore) return;
+        if (commands.front().verb == "log") {
+            const size_t at = FindInLog(logPath, commands.front().argument, logFrom);
+            if (at == std::string::npos) return;
+            logFrom = at + commands.front().argument.size();
+        }
         Command c = commands.front();
         commands.pop_front();
         if (c.verb == "wait") {
-            notBefore = Milliseconds() + static_cast<uint32_t>(std::strtoul(c.argument.c_str(), nullptr, 10));
+            notBefore = TestClockMs() + std::strtod(c.argument.c_str(), nullptr);
         } else if (c.verb == "key") {
             SDL_Keycode key = SDL_GetKeyFromName(c.argument.c_str());
             PushKey(key, true);

@@ -1,16 +1,17 @@
 // The real game started into a pack of our own and played with real key events: the status strip,
 // the Esc panel, the level map, a level finished (its panel, then the next level), then every life
 // lost through the Esc panel's restart until the game-over panel leads back to the menu. Each
-// panel's screenshot is kept.
+// panel's screenshot is kept. The script's waits are on the game's clock and its log, on a display
+// of the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GameFolder.h"
 #include "GameSession.h"
+#include "XDisplay.h"
 #include "data/LevelText.h"
 
 namespace {
@@ -42,7 +43,8 @@ std::string Shot(const std::string& name) { return "shot " + std::string(QM_TEST
 std::string Key(const std::string& name, int wait = 400) { return "key " + name + "\nwait " + std::to_string(wait) + "\n"; }
 
 std::string Script() {
-    std::string s = "wait 20000\n" + Shot("status");
+    // The level loads in the first frames (the game's clock stands still meanwhile) and fades in.
+    std::string s = "wait 4000\n" + Shot("status");
     // The Esc panel, then Continue.
     s += Key("Escape", 2000) + Shot("esc") + Key("Return", 1500);
     // The level map, closed by a key once settled.
@@ -52,7 +54,8 @@ std::string Script() {
     s += Key("Space", 3000) + Shot("next-level");
     // Every life lost through the Esc panel's restart, then the game-over panel and the menu.
     for (int life = 0; life < 5; ++life) s += Key("Escape", 2000) + Key("Down", 300) + Key("Return", 3500);
-    s += Shot("game-over") + Key("Space", 6000) + Shot("menu") + "close\n";
+    // The menu is built again, and fades in once the loading screen has gone.
+    s += Shot("game-over") + Key("Space", 0) + "log Menu -> keyboard layout\nwait 1500\n" + Shot("menu") + "close\n";
     return s;
 }
 
@@ -77,12 +80,12 @@ TEST(InterfaceDrivenTest, ALevelIsFinishedThenEveryLifeIsLostAndTheGameOverPanel
     std::string game = e2e::CopyGameFolder("driven-interface", {{"packs/run/driven.qmp", TwoLevelPack()},
                                                                 {"packs/run/driven.dds", picture}});
     e2e::GameSession session;
+    e2e::OwnDisplay display(session.home);
+    ASSERT_TRUE(display.Ready());
     session.WriteConfig(
         "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\nDebugCheats=0\r\n"
         "RunStr=packs\\run\\driven.qmp\r\n");
-    std::string file = session.home + "/interface.script";
-    std::ofstream(file) << Script();
-    session.Start(game, {}, 10, {"QUARRYMOSS_SCRIPT=" + file});
+    session.StartScript(game, "interface", Script());
     ASSERT_TRUE(session.Started());
     EXPECT_EQ(e2e::WaitForExit(session.run, 240), 0) << session.Errors();
     std::string errors = session.Errors();
