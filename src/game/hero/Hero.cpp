@@ -27,10 +27,6 @@ constexpr double kFallDriftSpeed = 3.0;
 constexpr double kShrinkSpeed = 0.05;
 constexpr int kTeleportCentreSlack = 10;
 constexpr int kTeleportRowSlack = 14;
-// A teleport exit drawn higher or lower than this stands in another row than its cell: the hero
-// would never be seen on it and would stay in the teleport.
-constexpr int kTeleportHeightMin = -19;
-constexpr int kTeleportHeightMax = 20;
 
 int Column(double x) { return static_cast<int>(x * 0.025); }
 
@@ -234,13 +230,8 @@ void Hero::UpdateTeleport() {
         if (!cell::IsTeleportIn(code) || CellCentreOffset(column, posx, 0) >= kTeleportCentreSlack ||
             CellCentreOffset(row, posy, 0) >= kTeleportRowSlack)
             return;
-        // An entrance without an exit, or whose exit stands in another row than its cell, would
-        // hold the hero for ever: he walks over it.
-        const int height = g_TPortOutSet.Height[std::clamp(g_WorldIndex, 0, 2)];
-        const int exitCode = code + cell::TeleportPairOffset;
-        if (height < kTeleportHeightMin || height > kTeleportHeightMax ||
-            std::find(g_Level.begin(), g_Level.end(), exitCode) == g_Level.end())
-            return;
+        // An entrance without an exit would hold the hero for ever: he walks over it.
+        if (std::find(g_Level.begin(), g_Level.end(), code + cell::TeleportPairOffset) == g_Level.end()) return;
         teleporting = 1;
         teleportOutbound = 1;
         teleportArrived = 0;

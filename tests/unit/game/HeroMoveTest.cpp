@@ -218,34 +218,42 @@ TEST_F(HeroMove, TheJoystickActsBeforeTheKeyboardWhichItThenSilences) {
     EXPECT_GT(hero.posx, x);
 }
 
+// The exit lets him out in its own cell however high or low it is drawn (here a cell's height and
+// more above or below its centre).
 TEST_F(HeroMove, ATeleportSendsHimToTheFirstExitInRowOrderAndOneWithoutAnExitIsWalkedOver) {
-    LoadLevel({"..........a.....",
-               "................",
-               "................",
-               "................",
-               "..S.A.B.........",
-               "@@@@@@@@@@@@@@@@",
-               "................",
-               "a..............."}, 0, 5, 5);
-    StartLevel();
-    RunUntilAppeared();
-    Hero& hero = TheHero();
-    // B has no exit: he walks over it on to A.
-    Hold(kKeyRight, 10);
-    EXPECT_FALSE(hero.teleporting);
-    Press(kKeyRight);
-    for (int i = 0; i < 200 && !hero.teleporting; ++i) RunFrames(1);
-    Release(kKeyRight);
-    ASSERT_TRUE(hero.teleporting);
-    EXPECT_EQ(hero.posx, 9 * 40 + 20);
-    EXPECT_EQ(hero.posy_ground, 10 * 40);
-    RunFrames(static_cast<int>(kTeleportFrames / kTeleportSpeed) + 1);
-    EXPECT_EQ(hero.posx, 15 * 40 + 20);
-    EXPECT_EQ(hero.posy_ground, 6 * 40);
-    // On the screen in the exit's cell, the exit lets him out at once: his animation runs back
-    // from frame 15.
-    EXPECT_FALSE(hero.teleportOutbound);
-    EXPECT_EQ(hero.teleportAnim.Frame, 15.0 - kTeleportSpeed);
+    for (int height : {0, 21, -20, 60}) {
+        SCOPED_TRACE("exit height " + std::to_string(height));
+        g_TPortOutSet.Height.fill(height);
+        LoadLevel({"..........a.....",
+                   "................",
+                   "................",
+                   "................",
+                   "..S.A.B.........",
+                   "@@@@@@@@@@@@@@@@",
+                   "................",
+                   "a..............."}, 0, 5, 5);
+        StartLevel();
+        RunUntilAppeared();
+        Hero& hero = TheHero();
+        // B has no exit: he walks over it on to A.
+        Hold(kKeyRight, 10);
+        EXPECT_FALSE(hero.teleporting);
+        Press(kKeyRight);
+        for (int i = 0; i < 200 && !hero.teleporting; ++i) RunFrames(1);
+        Release(kKeyRight);
+        ASSERT_TRUE(hero.teleporting);
+        EXPECT_EQ(hero.posx, 9 * 40 + 20);
+        EXPECT_EQ(hero.posy_ground, 10 * 40);
+        RunFrames(static_cast<int>(kTeleportFrames / kTeleportSpeed) + 1);
+        EXPECT_EQ(hero.posx, 15 * 40 + 20);
+        EXPECT_EQ(hero.posy_ground, 6 * 40);
+        // On the screen in the exit's cell, the exit lets him out at once: his animation runs
+        // back from frame 15, and he is free again once it is back at its start.
+        EXPECT_FALSE(hero.teleportOutbound);
+        EXPECT_EQ(hero.teleportAnim.Frame, 15.0 - kTeleportSpeed);
+        RunFrames(static_cast<int>(kTeleportFrames / kTeleportSpeed) + 1);
+        EXPECT_FALSE(hero.teleporting);
+    }
 }
 
 TEST_F(HeroMove, TheExitTakesHimOnlyWithNoGemLeftAndItsEndCompletesTheLevel) {
