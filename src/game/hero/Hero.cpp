@@ -102,8 +102,16 @@ void Hero::SetPosition(double x, double footY) {
 
 void Hero::DetectSupport() {
     const int code = GetBlock(column, row);
-    if (code == cell::Ladder) OnLadder = OnGround = 1;
+    if (code == cell::Ladder) {
+        OnGround = 1;
+        if (!AtLadderFoot()) OnLadder = 1;
+    }
     OnHBar = code == cell::HandBar;
+}
+
+bool Hero::AtLadderFoot() const {
+    return GetBlock(column, row) == cell::Ladder && IsSolid(GetBlock(column, row + 1), 0) &&
+           posy_ground == (row + 1) * kCellSize;
 }
 
 bool Hero::DigPastFrame(int frame) const {
@@ -187,7 +195,7 @@ void Hero::UpdatePhysics() {
                 posy_ground = row * kCellSize;
                 TakeFeetCell();
             }
-        } else if (IsSolid(GetBlock(column, row + 1), 0) && posy_ground == (row + 1) * kCellSize) {
+        } else if (AtLadderFoot()) {
             OnLadder = 0;
         }
         if (OnLadder) vy = vy_startfall;
