@@ -3,6 +3,7 @@
 #include "InterfaceFixture.h"
 #include "engine/Input.h"
 #include "game/GameState.h"
+#include "game/hero/Hero.h"
 #include "game/hero/HeroControls.h"
 #include "platform/KeyCodes.h"
 #include "ui/widgets/ControlButtons.h"
@@ -34,9 +35,14 @@ TEST_F(InterfaceTest, MissingPicturesFailInitButEveryPanelExists) {
     Tap(dik::Escape);
     Frames(60);
     EXPECT_EQ(ui.escShown, 1);
+    // The level-complete and game-over panels open and settle without their pictures too.
     g_LevelComplete = 1;
     g_GameOver = 1;
     Frames(60);
+    EXPECT_EQ(ui.levelCompleteShown, 1);
+    EXPECT_EQ(ui.gameOverShown, 1);
+    EXPECT_EQ(ui.levelCompletePanel->settled, 1);
+    EXPECT_EQ(ui.gameOverPanel->settled, 1);
 }
 
 TEST_F(InterfaceTest, AFinishedLevelShowsItsPanelUntilAKeyThenFadesOutToTheNextLevel) {
@@ -180,10 +186,21 @@ TEST_F(EscPanelTest, ContinueClosesThePanelAndResumes) {
     EXPECT_EQ(g_GamePaused, 0);
 }
 
+// The button asks the game to kill the hero; once his pieces are out of sight the game asks for
+// the restart, and the interface passes it on to the frame tick when the screen has faded out.
 TEST_F(EscPanelTest, RestartAsksTheGameToRestartTheLevel) {
+    const int lives = g_Lives;
     Choose(1);
     EXPECT_EQ(ui.escPanel->closing, 1);
-    EXPECT_TRUE(g_RestartLevel == 1 || g_RestartRequest != 0);
+    EXPECT_EQ(g_RestartLevel, 1);
+    EXPECT_EQ(g_RestartRequest, 0);
+    int frames = 0;
+    while (g_RestartRequest != 2 && frames++ < 600) Frames(1);
+    EXPECT_EQ(g_RestartRequest, 2);
+    EXPECT_EQ(g_RestartLevel, 0);
+    EXPECT_TRUE(g_GameWorld.hero->dead);
+    EXPECT_EQ(g_Lives, lives - 1);
+    EXPECT_EQ(g_ScreenFade, 0.0);
 }
 
 TEST_F(EscPanelTest, MainMenuFadesOutDimmedAndAsksForTheMenu) {
