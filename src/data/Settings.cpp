@@ -9,3 +9,4 @@ int g_DebugCheats = 0;
 int g_CodePage = 1250;
 
 std::string ConfigFile() { return g_SettingsFolder + "config.ini"; }
+std::string ControlsFile() { return g_SettingsFolder + "Controls.ini"; }

@@ -14,3 +14,5 @@ const char* const kConfigSection = "CONFIG";
 
 // The settings folder's "config.ini".
 std::string ConfigFile();
+// The settings folder's key-binding file, "Controls.ini" (data/ControlBindings.h).
+std::string ControlsFile();

@@ -1,6 +1,7 @@
 // The menu's construction, build and teardown.
 #include <cstdlib>
 
+#include "data/ControlBindings.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ResourceArchive.h"
@@ -150,12 +151,7 @@ void Menu::BuildSurfaces() {
     regulator = AddSurface(0, 0, std::string(kSurfaces) + "regulator.dds", false);
 }
 
-void Menu::ReadJoystickButtons() {
-    g_JoyDigLeft = platform::IniGetInt("CONTROLS", "JoyDigLeft", -1, ControlsFile());
-    g_JoyDigRight = platform::IniGetInt("CONTROLS", "JoyDigRight", -1, ControlsFile());
-    g_JoyUseItem = platform::IniGetInt("CONTROLS", "JoyUseItem", -1, ControlsFile());
-    g_JoyESC = platform::IniGetInt("CONTROLS", "JoyESC", -1, ControlsFile());
-}
+void Menu::ReadJoystickButtons() { ReadJoyButtons(); }
 
 void Menu::PlaceListRows() {
     int n = static_cast<int>(gameData.Players.size());

@@ -42,7 +42,7 @@ protected:
 
     void SetUp() override {
         previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(QM_GAME_DIR);
+        std::filesystem::current_path(gameFolder);
         CloseArchives();
         home = e2e::MakeTempFolder("null-game");
         if (const char* old = std::getenv("XDG_DATA_HOME")) previousHome = old;
@@ -134,5 +134,7 @@ protected:
     std::vector<std::string> messages;
     std::string home, previousHome;
     std::filesystem::path previousFolder;
+    // The game folder the game runs in: the generated one, unless a test's fixture gives its own.
+    std::string gameFolder = QM_GAME_DIR;
     uint32_t now = 0x10000;
 };

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/GameData.h"
+#include "data/ControlBindings.h"
+#include "data/Settings.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
 #include "game/CellCodes.h"
@@ -14,7 +15,6 @@
 #include "game/SubStep.h"
 #include "game/hero/Hero.h"
 #include "game/world/WorldCamera.h"
-#include "platform/IniFile.h"
 
 KeyBindings g_Keys;
 platform::MouseState g_MouseState;
@@ -25,7 +25,6 @@ int g_MouseSteer = 0;
 
 namespace {
 
-constexpr const char* kSection = "CONTROLS";
 constexpr double kItemCooldown = 60.0;
 constexpr int kSteerCentreSlack = 10;
 
@@ -36,19 +35,13 @@ bool Pressed(const platform::KeyboardState& keys, uint16_t first, uint16_t secon
 }  // namespace
 
 void ReadControls() {
-    const std::string file = g_SettingsFolder + "Controls.ini";
-    auto key = [&](const char* name) {
-        return static_cast<uint16_t>(platform::IniGetInt(kSection, name, 2, file));
-    };
-    g_Keys = KeyBindings{key("Left"), key("Right"), key("Up"), key("Down"), key("DigLeft"), key("DigRight"),
-                         key("UseItem"), key("AltLeft"), key("AltRight"), key("AltUp"), key("AltDown"),
-                         key("AltDigLeft"), key("AltDigRight"), key("AltUseItem")};
-    Input::ReadJoyThresholds(file);
-    auto button = [&](const char* name) { return platform::IniGetInt(kSection, name, -1, file); };
-    g_JoyDigLeft = button("JoyDigLeft");
-    g_JoyDigRight = button("JoyDigRight");
-    g_JoyUseItem = button("JoyUseItem");
-    g_JoyESC = button("JoyESC");
+    auto key = [](int which) { return static_cast<uint16_t>(ReadBinding(which)); };
+    using namespace binding;
+    g_Keys = KeyBindings{key(Left),    key(Right),      key(Up),          key(Down),      key(DigLeft),
+                         key(DigRight), key(UseItem),    key(AltLeft),     key(AltRight),  key(AltUp),
+                         key(AltDown),  key(AltDigLeft), key(AltDigRight), key(AltUseItem)};
+    Input::ReadJoyThresholds(ControlsFile());
+    ReadJoyButtons();
 }
 
 void Hero::PollMouse() {

@@ -43,8 +43,8 @@ protected:
     }
     // A click on the row's key.
     void Arm(int row) {
-        int x = platform::IniGetInt(kBindingTable[row].placement, "Xpos", 600, "Data\\Config\\MenuButtons.ini") + 128;
-        int y = platform::IniGetInt(kBindingTable[row].placement, "Ypos", 600, "Data\\Config\\MenuButtons.ini") + 120;
+        int x = platform::IniGetInt(kBindingPlacements[row], "Xpos", 600, "Data\\Config\\MenuButtons.ini") + 128;
+        int y = platform::IniGetInt(kBindingPlacements[row], "Ypos", 600, "Data\\Config\\MenuButtons.ini") + 120;
         page.HitTest(x, y, true);
         page.OnMouseUp(x, y);
     }
