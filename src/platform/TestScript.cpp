@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/SyntheticEvents.h"
 #include "platform/TestClock.h"
 
 namespace platform {
@@ -41,30 +42,6 @@ std::deque<Command> Load(const char* path) {
         commands.push_back(c);
     }
     return commands;
-}
-
-void PushKey(SDL_Keycode key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&event);
-}
-
-void PushText(char letter) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    event.text.text[0] = letter;
-    SDL_PushEvent(&event);
-}
-
-void PushButton(bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
 }
 
 void Shot(RenderDevice& device, const std::string& path) {
@@ -101,8 +78,8 @@ void RunTestScript(RenderDevice& device, const std::string& logPath) {
     static std::deque<Command> commands = Load(path);
     static double notBefore = 0.0;
     static size_t logFrom = 0;  // where the next "log" looks from
-    static std::vector<SDL_Keycode> held;  // keys to let go at this present
-    for (SDL_Keycode key : held) PushKey(key, false);
+    static std::vector<std::string> held;  // keys to let go at this present
+    for (const std::string& key : held) PostKey(key, false);
     held.clear();
     while (!commands.empty()) {
         if (TestClockMs() < notBefore) return;
@@ -116,37 +93,30 @@ void RunTestScript(RenderDevice& device, const std::string& logPath) {
         if (c.verb == "wait") {
             notBefore = TestClockMs() + std::strtod(c.argument.c_str(), nullptr);
         } else if (c.verb == "key") {
-            SDL_Keycode key = SDL_GetKeyFromName(c.argument.c_str());
-            PushKey(key, true);
-            held.push_back(key);
+            PostKey(c.argument, true);
+            held.push_back(c.argument);
             return;
         } else if (c.verb == "hold" || c.verb == "letgo") {
-            PushKey(SDL_GetKeyFromName(c.argument.c_str()), c.verb == "hold");
+            PostKey(c.argument, c.verb == "hold");
             return;
         } else if (c.verb == "type") {
             for (char letter : c.argument) {
-                SDL_Keycode key = SDL_GetKeyFromName(std::string(1, letter).c_str());
-                PushKey(key, true);
-                PushText(letter);
-                PushKey(key, false);
+                const std::string key(1, letter);
+                PostKey(key, true);
+                PostText(letter);
+                PostKey(key, false);
             }
             return;
         } else if (c.verb == "move") {
-            SDL_Event event{};
-            event.type = SDL_MOUSEMOTION;
-            event.motion.xrel = c.dx;
-            event.motion.yrel = c.dy;
-            SDL_PushEvent(&event);
+            PostMouseMotion(c.dx, c.dy);
             return;
         } else if (c.verb == "press" || c.verb == "release") {
-            PushButton(c.verb == "press");
+            PostMouseButton(c.verb == "press");
             return;
         } else if (c.verb == "shot") {
             Shot(device, c.argument);
         } else if (c.verb == "close") {
-            SDL_Event event{};
-            event.type = SDL_QUIT;
-            SDL_PushEvent(&event);
+            PostCloseRequest();
             return;
         }
     }

@@ -2,8 +2,6 @@
 // players page, the difficulty and level choice with its locks, the options and the hand-over.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "MenuFixture.h"
 #include "data/LevelPack.h"
 #include "engine/Input.h"
@@ -285,11 +283,8 @@ TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
 }
 
 TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    if (!SDL_JoystickIsVirtual(0)) GTEST_SKIP() << "a real joystick comes first";
-    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    platform::JoystickState& joystick = ScriptedInput().joystick;
+    ScriptedInput().joystickAttached = true;
     ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
     Input::AcquireDevices(g_hWnd, true);
     ASSERT_TRUE(g_pJoystick);
@@ -302,7 +297,7 @@ TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
     // JoyUseItem (row 18) takes button 1 from JoyDigRight (row 17).
     ClickAt(524 + 128, 27 + 2 * 54 + 120);
     ASSERT_TRUE(menu->KeyBindingPage->capturing);
-    SDL_JoystickSetVirtualButton(joystick, 1, SDL_PRESSED);
+    joystick.buttons[1] = 0x80;
     menu->DrawPage(page::KeyBindings, 400, 300);
     EXPECT_FALSE(menu->KeyBindingPage->capturing);
     EXPECT_EQ(menu->KeyBindingPage->codes[18], 1);
@@ -310,7 +305,7 @@ TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
     // The button that was bound is no press, and letting it go arms nothing.
     menu->PollJoystick();
     EXPECT_FALSE(menu->Button(btn::AdvancedOptionOk).pressed);
-    SDL_JoystickSetVirtualButton(joystick, 1, SDL_RELEASED);
+    joystick.buttons[1] = 0;
     menu->PollJoystick();
     EXPECT_FALSE(menu->KeyBindingPage->capturing);
 
@@ -325,17 +320,11 @@ TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
     menu.reset();
     g_Menu = nullptr;
     g_Input.FreeDirectInput();
-    SDL_JoystickClose(joystick);
-    SDL_JoystickDetachVirtual(index);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAndADigButtonPressesOnce) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    if (!SDL_JoystickIsVirtual(0)) GTEST_SKIP() << "a real joystick comes first";
-    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    platform::JoystickState& joystick = ScriptedInput().joystick;
+    ScriptedInput().joystickAttached = true;
     uint32_t now = 5000;
     platform::SetClock([&] { return now; }, [&](uint32_t ms) { now += ms; });
     ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
@@ -344,7 +333,7 @@ TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAnd
     g_JoyRepeatLock = false;
     auto on = [&](int id) { return menu->Button(id).IsInside(menu->CursorX, menu->CursorY); };
 
-    SDL_JoystickSetVirtualAxis(joystick, 1, 32767);  // down
+    joystick.y = 1000;  // down
     menu->PollJoystick();
     EXPECT_TRUE(on(btn::MainHighscore));
     now += 150;
@@ -353,16 +342,16 @@ TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAnd
     now += 1;
     menu->PollJoystick();
     EXPECT_TRUE(on(btn::MainOptions));
-    SDL_JoystickSetVirtualAxis(joystick, 1, 0);
+    joystick.y = 0;
 
     // Button 0 (JoyDigLeft) presses the button under the pointer once; letting go clicks it.
     now += 200;
-    SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
+    joystick.buttons[0] = 0x80;
     menu->PollJoystick();
     EXPECT_TRUE(menu->Button(btn::MainOptions).pressed);
     now += 500;
     menu->PollJoystick();
-    SDL_JoystickSetVirtualButton(joystick, 0, SDL_RELEASED);
+    joystick.buttons[0] = 0;
     menu->PollJoystick();
     EXPECT_EQ(menu->Page, page::Options);
 
@@ -370,9 +359,6 @@ TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAnd
     g_Menu = nullptr;
     g_Input.FreeDirectInput();
     platform::SetClock({}, {});
-    SDL_JoystickClose(joystick);
-    SDL_JoystickDetachVirtual(index);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace
