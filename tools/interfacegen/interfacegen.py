@@ -13,8 +13,8 @@ Report notes for the code that reads these pictures:
   level-complete and game-over panels' "press any key" text at y 335 and 330.
 - The level-complete and game-over panels swing about (400, 268) while their "press any key" stays
   centred on its own y, scaled as the panel: the text's band reaches from 32 below the panel's
-  middle to its inner bottom edge, so the text lies inside the band from half size up to the
-  largest overshoot (1.24), that is, whenever the panel is more than half opaque.
+  middle to 4 above its inner bottom edge, so the text lies inside the band from half size up to
+  the largest overshoot (1.24), that is, whenever the panel is more than half opaque.
 - The tutorial frame and its six pictures are 360 x 96, centred on Tutorial.ini's posx/posy.
 """
 import os
@@ -152,14 +152,14 @@ def result_band():
     middle), from 32 below the panel's middle to the frame's inner bottom edge."""
     w, h = RESULT
     cx, cy = (w + 8) // 2, (h + 8) // 2
-    top, bottom = cy + 32, h - 24
+    top, bottom = cy + 32, h - 20
     body = inset(40, top, w - 80, bottom - top, 12)
-    # The band's floor: a row of small stones, light from the top left.
+    # The band's floor: a row of small stones, kept as dark as the band so the text reads over them.
     for i, x in enumerate(range(60, w - 50, 26)):
         r = 5 + (i * 7) % 4
         body += ('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#6a4a2e" stroke="%s" stroke-width="1.5"/>'
-                 '<path d="M%d %d q3 -3 6 -2" stroke="#9a7650" stroke-width="1.5" fill="none"/>'
-                 % (x, bottom - 6, r + 3, r, OL, x - r, bottom - 7 - r // 2))
+                 '<path d="M%d %d q3 -3 6 -2" stroke="#7e5c3c" stroke-width="1.5" fill="none"/>'
+                 % (x, bottom - 7, r + 3, r, OL, x - r, bottom - 8 - r // 2))
     return body
 
 
