@@ -185,14 +185,14 @@ def game_over_panel():
     cx = w / 2 + 4
     # A tombstone with the miner's helmet on it, his pick leant against it, flowers at its foot.
     body = ('<ellipse cx="%s" cy="198" rx="90" ry="9" fill="#000" opacity="0.2"/>'
-            '<path d="M%s 196 V112 Q%s 74 %s 74 Q%s 74 %s 112 V196 Z" fill="#a8a29a" stroke="%s" stroke-width="3"/>'
-            '<path d="M%s 190 V114 Q%s 84 %s 82" fill="none" stroke="#d6d0c6" stroke-width="4" stroke-linecap="round"/>'
-            '<path d="M%s 114 V190" stroke="#7a746c" stroke-width="4" stroke-linecap="round"/>'
-            '<path d="M%s 124 H%s M%s 140 H%s M%s 156 H%s" stroke="#6a645c" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M%s 196 V120 Q%s 84 %s 84 Q%s 84 %s 120 V196 Z" fill="#a8a29a" stroke="%s" stroke-width="3"/>'
+            '<path d="M%s 190 V122 Q%s 94 %s 92" fill="none" stroke="#d6d0c6" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M%s 122 V190" stroke="#7a746c" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M%s 130 H%s M%s 146 H%s M%s 162 H%s" stroke="#6a645c" stroke-width="4" stroke-linecap="round"/>'
             % (cx, cx - 42, cx - 42, cx, cx + 42, cx + 42, OL, cx - 34, cx - 34, cx - 6, cx + 34,
                cx - 20, cx + 20, cx - 24, cx + 24, cx - 16, cx + 16))
     # The helmet, its lamp gone dark.
-    body += ('<g transform="translate(%s 76)" stroke="%s" stroke-width="2.5" stroke-linejoin="round">'
+    body += ('<g transform="translate(%s 86)" stroke="%s" stroke-width="2.5" stroke-linejoin="round">'
              '<path d="M-19 -2 Q-19 -26 0 -26 Q19 -26 20 -6 Z" fill="#ffc83a"/>'
              '<path d="M-12 -20 Q-5 -23 2 -22" stroke="#fff1a6" fill="none"/>'
              '<rect x="-23" y="-6" width="47" height="7" rx="3.5" fill="#d89a1e"/>'
