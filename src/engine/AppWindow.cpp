@@ -16,15 +16,13 @@ std::unique_ptr<platform::Window> g_WindowOwner;
 // The picture of an icon resource in the game folder; the program has one icon, number 1.
 std::string IconPicture(int icon) { return icon == 1 ? "Data\\Menu\\icon.tga" : ""; }
 
-// Sets the window's icon from its picture; a picture that cannot be read leaves the desktop's own.
+// Sets the window's icon from its picture; a picture that cannot be read leaves the desktop's own
+// (the log keeps to the start-up steps).
 void SetIcon(platform::Window& window, int icon) {
-    const std::string path = IconPicture(icon);
-    if (path.empty()) return;
     platform::Image picture;
-    if (platform::LoadImageFile(path, picture))
+    const std::string path = IconPicture(icon);
+    if (!path.empty() && platform::LoadImageFile(path, picture))
         window.SetIcon(picture.width, picture.height, picture.argb.data());
-    else
-        LogWrite("AppWindow -> no icon: %s cannot be read\n", path.c_str());
 }
 }  // namespace
 

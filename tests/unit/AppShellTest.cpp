@@ -147,10 +147,7 @@ TEST_F(AppShellTest, WithoutItsIconPictureTheWindowKeepsTheDesktopsIcon) {
     WriteGameFiles(kWindowedConfig);
     ASSERT_EQ(InitApp(), S_OK);
     EXPECT_EQ(control->iconWidth, 0);
-    delete g_Log;
-    g_Log = nullptr;
-    EXPECT_NE(ReadText(root / "settings/Quarrymoss.log").find("AppWindow -> no icon: Data\\Menu\\icon.tga"),
-              std::string::npos);
+    for (const auto& box : boxes) EXPECT_EQ(box.second.find("icon"), std::string::npos) << box.second;
 }
 
 TEST_F(AppShellTest, FailedStartUpClosesTheLogAndReportsFailure) {
