@@ -155,6 +155,8 @@ public:
     virtual bool IsMinimised() const = 0;
     // The SDL window id, 0 for a window without SDL.
     virtual uint32_t Id() const = 0;
+    // The icon the desktop shows for the window: width x height words 0xAARRGGBB, top row first.
+    virtual void SetIcon(int width, int height, const uint32_t* argb) = 0;
 };
 
 // The graphics object the device is made from.

@@ -77,10 +77,10 @@ std::string FirstStartScript() {
     s += At(412, 244) + "press\nwait 150\n" + At(512, 244) + "release\nwait 200\n";
     s += Shot("options-changed");
     // The key bindings through "Controls" (400, 420); Up (148, 146) is bound to W, then OK
-    // (652, 492) and the options' OK (310, 480).
+    // (596, 536) and the options' OK (310, 480).
     s += At(400, 420) + Click() + Shot("keys");
     s += At(148, 146) + Click() + Key("W") + kSettle + Shot("keys-bound");
-    s += At(652, 492) + Click();
+    s += At(596, 536) + Click();
     s += At(310, 480) + Click();
     // Help, both pictures, and the exit question.
     s += Key("Down") + Key("Up") + Key("Return") + kSettle + Shot("help") + Key("Right") + kSettle +

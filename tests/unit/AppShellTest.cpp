@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NullDeviceTest.h"
+#include "PictureFiles.h"
 #include "app/App.h"
 #include "app/AppState.h"
 #include "data/GameData.h"
@@ -131,6 +132,23 @@ TEST_F(AppShellTest, StartUpWritesTheLogAndHoldsTheLoadingScreenThreeSeconds) {
     EXPECT_NE(log.find("Music & Sounds Loading   OK\n\n"), std::string::npos);
     EXPECT_NE(log.find("InitD3D -> CreateSystemFont   OK\n\n"), std::string::npos);
     EXPECT_NE(log.find("\nFinished: "), std::string::npos);
+}
+
+TEST_F(AppShellTest, TheWindowShowsTheIconPictureOfTheGameFolder) {
+    WriteGameFiles(kWindowedConfig);
+    std::vector<uint8_t> icon;
+    ASSERT_TRUE(EncodePicture({24, 16, std::vector<uint32_t>(24 * 16, 0xFF40C060u)}, "icon.tga", icon));
+    WriteText(root / "game/Data/Menu/ICON.TGA", std::string(icon.begin(), icon.end()));
+    ASSERT_EQ(InitApp(), S_OK);
+    EXPECT_EQ(control->iconWidth, 24);
+    EXPECT_EQ(control->iconHeight, 16);
+}
+
+TEST_F(AppShellTest, WithoutItsIconPictureTheWindowKeepsTheDesktopsIcon) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    EXPECT_EQ(control->iconWidth, 0);
+    for (const auto& box : boxes) EXPECT_EQ(box.second.find("icon"), std::string::npos) << box.second;
 }
 
 TEST_F(AppShellTest, FailedStartUpClosesTheLogAndReportsFailure) {
