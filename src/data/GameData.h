@@ -54,8 +54,8 @@ public:
     // One level back (not below the first) or on (not past the last); nothing unless `apply`.
     void StepLevel(bool apply, bool back);
     // The current player has reached the current level: the highest level reached in this pack
-    // never goes down, and the pack becomes the one played last on this difficulty. Nothing
-    // without a current level or player.
+    // never goes down, and the pack becomes the one played last on this difficulty; "data.ssp"
+    // is saved at once. Nothing without a current level or player.
     void UpdateProgress();
 
     // A regular file that can be read.
@@ -71,7 +71,8 @@ public:
     // The game data are read before the log exists, so start-up writes it once the log is made.
     void LogDamagedSave() const;
     // Writes volumes, tables, players and current player to "data.ssp", replacing it whole; a
-    // "data.ssp" that cannot be written (read-only) is left alone.
+    // "data.ssp" that cannot be written (read-only) is left alone. Run at exit, when progress is
+    // recorded and when a new high score has its name.
     void SaveData() const;
 
     int Difficulty = 1;        // 0 easy ("packs\kids\"), 1 normal ("packs\standard\")

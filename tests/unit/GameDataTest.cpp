@@ -249,6 +249,11 @@ TEST_F(GameDataTest, ProgressNeverGoesDownAndRecordsThePackPlayedLast) {
     EXPECT_EQ(player.lastEasyPack, 0);
     EXPECT_EQ(player.lastNormalPack, 1);
     EXPECT_EQ(player.reachedNormal[0], 0);
+    {
+        GameData saved;  // while the first still runs: saved when recorded, not only at exit
+        EXPECT_EQ(saved.Players[0].reachedEasy[0], 4);
+        EXPECT_EQ(saved.Players[0].reachedNormal[1], 9);
+    }
 
     data.CurrentPlayer = 5;  // names nobody
     ASSERT_TRUE(data.SelectLevel(1, 8));

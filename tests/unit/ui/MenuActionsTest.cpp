@@ -267,6 +267,12 @@ TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
     EXPECT_TRUE(menu->EntryFinished);
     EXPECT_EQ(std::u16string(table[3].name), u"Miner");
     EXPECT_TRUE(menu->Button(btn::PrevGame).enabled);
+    {
+        // Saved at once, not only when the game exits.
+        GameData saved;
+        EXPECT_EQ(saved.NormalScores[3].score, 750);
+        EXPECT_EQ(std::u16string(saved.NormalScores[3].name), u"Miner");
+    }
 
     // The score page opens with the desktop's handler, by its absolute path.
     std::vector<std::string> opened;
