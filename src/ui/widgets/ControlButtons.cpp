@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/GameData.h"
+#include "engine/IniNumber.h"
 #include "engine/Input.h"
 #include "engine/Timer.h"
 #include "engine/UnicodeIni.h"
@@ -53,8 +54,8 @@ std::string ControlsFile() { return g_SettingsFolder + "Controls.ini"; }
 
 void ControlButtons::Create(BitmapFont* pageFont) {
     for (int row = 0; row < kBindingRows; ++row) {
-        posX_[row] = platform::IniGetInt(kBindingTable[row].placement, "Xpos", 600, kButtonsIni);
-        posY_[row] = platform::IniGetInt(kBindingTable[row].placement, "Ypos", 600, kButtonsIni);
+        posX_[row] = IniReadInt(kBindingTable[row].placement, "Xpos", 600, kScreenPositions, kButtonsIni);
+        posY_[row] = IniReadInt(kBindingTable[row].placement, "Ypos", 600, kScreenPositions, kButtonsIni);
     }
     Load();
     pageAlpha_ = 0.0;
