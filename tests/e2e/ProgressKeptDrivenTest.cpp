@@ -5,36 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "GameFolder.h"
 #include "GameSession.h"
 #include "XDisplay.h"
-#include "data/LevelPack.h"
-#include "data/LevelText.h"
 
 namespace {
-
-// Two short levels: the hero walks right over a gem into the exit.
-std::string TwoLevelPack() {
-    std::string level = "world 0\n";
-    const std::string empty(40, '.');
-    for (int row = 0; row < 30; ++row) {
-        std::string cells = empty, objects = empty;
-        if (row == 9) {
-            cells[2] = 'S';
-            cells[7] = 'X';
-            objects[4] = '1';
-        }
-        if (row == 10) cells.replace(0, 12, std::string(12, '#'));
-        level += cells + " " + objects + "\n";
-    }
-    LevelPack pack;
-    std::string error;
-    EXPECT_TRUE(CompileLevelText(level + "\n" + level, "progress.txt", pack, error)) << error;
-    std::vector<uint8_t> bytes = EncodeLevelPack(pack);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 // The first player's reached level in the first normal pack, from "data.ssp" as it lies on disk;
 // -1 when the file does not hold it whole.
@@ -52,7 +28,7 @@ int ReachedLevel(const std::string& saved) {
 TEST(ProgressKeptDrivenTest, AGameKilledAfterAFinishedLevelStartsWithThatLevelReached) {
     if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
     if (!e2e::HaveXdotool()) GTEST_SKIP() << "no xdotool";
-    const e2e::GameFolderCopy game("progress", {{"packs/run/progress.qmp", TwoLevelPack()}});
+    const e2e::GameFolderCopy game("progress", {{"packs/run/progress.qmp", e2e::TwoShortLevels()}});
     e2e::GameSession session;
     e2e::OwnDisplay display(session.home);
     ASSERT_TRUE(display.Ready());
