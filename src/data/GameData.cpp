@@ -169,6 +169,7 @@ void GameData::UpdateProgress() {
     uint16_t* reached = Difficulty == 0 ? player.reachedEasy : player.reachedNormal;
     if (LevelIndex > reached[PackIndex]) reached[PackIndex] = static_cast<uint16_t>(LevelIndex);
     (Difficulty == 0 ? player.lastEasyPack : player.lastNormalPack) = static_cast<uint16_t>(PackIndex);
+    SaveData();  // a game that is killed later keeps the level reached
 }
 
 bool GameData::FileExists(const std::string& path) { return platform::IsReadableFile(path); }

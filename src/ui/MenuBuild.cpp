@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "data/ControlBindings.h"
+#include "engine/IniNumber.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ResourceArchive.h"
@@ -24,12 +25,16 @@ constexpr const char* kSurfaces = "data\\menu\\surfaces\\";
 constexpr int kTextUnits = 100;
 constexpr int kHelpNumbered = 10;
 
-int SurfaceInt(const char* section, const char* key) { return platform::IniGetInt(section, key, 600, kSurfacesIni); }
+// The page's flight: a panel that never moves towards its place would never settle.
+constexpr NumberRange kPanelSpeeds{1.0, 10000.0};
+constexpr NumberRange kCursorSpeeds{0.0, 10000.0};
 
-double SurfaceDouble(const char* section, const char* key) {
-    char buffer[20];
-    platform::IniGetString(section, key, "50.0", buffer, sizeof buffer, kSurfacesIni);
-    return std::atof(buffer);
+int SurfaceInt(const char* section, const char* key) {
+    return IniReadInt(section, key, 600, kScreenPositions, kSurfacesIni);
+}
+
+double SurfaceDouble(const char* section, const char* key, NumberRange range) {
+    return IniReadDouble(section, key, "50.0", range, kSurfacesIni, 20);
 }
 
 MenuPoint Position(const char* section) { return {SurfaceInt(section, "Xpos"), SurfaceInt(section, "Ypos")}; }
@@ -176,9 +181,9 @@ bool Menu::InitMenu() {
     HighscoreFont.Load("data\\menu\\fonts\\highscorefont.dds", "data\\menu\\fonts\\highscorefont.ufpt");
     TitleFont.Load("data\\menu\\fonts\\title_font.dds", "data\\menu\\fonts\\title_font.ufpt");
     LoadTextureStrip(CursorStrip, "data\\menu\\cursor.dds");
-    CursorAnim = AnimDesc{0, 1, 0.0, 32, 32, SurfaceDouble("CursorSpeed", "Speed")};
+    CursorAnim = AnimDesc{0, 1, 0.0, 32, 32, SurfaceDouble("CursorSpeed", "Speed", kCursorSpeeds)};
     HighscoreCaptionY = SurfaceInt("HighscoreDiffNamePosY", "Ypos");
-    PanelSpeed = SurfaceDouble("Panel", "PanelSpeed");
+    PanelSpeed = SurfaceDouble("Panel", "PanelSpeed", kPanelSpeeds);
     BuildSurfaces();
     PanelX = PreviousX = 400.0;
     PanelY = PreviousY = 300.0;

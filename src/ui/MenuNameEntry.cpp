@@ -77,6 +77,7 @@ void Menu::OnHighscoreChar(uint16_t code) {
             std::fill(std::begin(table[EntryRow].name), std::end(table[EntryRow].name), 0);
             anonymous.copy(name, kNameUnits - 1);
         }
+        gameData.SaveData();  // the score is kept even if the game never exits cleanly
         EntryFinished = true;
         Button(btn::PrevGame).enabled = true;
         Button(btn::NextGame).enabled = true;

@@ -12,32 +12,10 @@
 #include "GameFolder.h"
 #include "GameSession.h"
 #include "XDisplay.h"
-#include "data/LevelText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Two short levels: the hero walks right over a gem into the exit.
-std::string TwoLevelPack() {
-    std::string level = "world 0\n";
-    const std::string empty(40, '.');
-    for (int row = 0; row < 30; ++row) {
-        std::string cells = empty, objects = empty;
-        if (row == 9) {
-            cells[2] = 'S';
-            cells[7] = 'X';
-            objects[4] = '1';
-        }
-        if (row == 10) cells.replace(0, 12, std::string(12, '#'));
-        level += cells + " " + objects + "\n";
-    }
-    LevelPack pack;
-    std::string error;
-    EXPECT_TRUE(CompileLevelText(level + "\n" + level, "driven.txt", pack, error)) << error;
-    std::vector<uint8_t> bytes = EncodeLevelPack(pack);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 std::string Shot(const std::string& name) { return "shot " + std::string(QM_TEST_OUTPUT) + "/ingame-" + name + ".png\n"; }
 std::string Key(const std::string& name, int wait = 400) { return "key " + name + "\nwait " + std::to_string(wait) + "\n"; }
@@ -77,7 +55,7 @@ TEST(InterfaceDrivenTest, ALevelIsFinishedThenEveryLifeIsLostAndTheGameOverPanel
     if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
     // The menu the game returns to shows the pack with a picture of its own.
     std::string picture = e2e::ReadText(std::string(QM_GAME_DIR) + "/packs/kids/01-first-steps.dds");
-    std::string game = e2e::CopyGameFolder("driven-interface", {{"packs/run/driven.qmp", TwoLevelPack()},
+    std::string game = e2e::CopyGameFolder("driven-interface", {{"packs/run/driven.qmp", e2e::TwoShortLevels()},
                                                                 {"packs/run/driven.dds", picture}});
     e2e::GameSession session;
     e2e::OwnDisplay display(session.home);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/Settings.h"
+#include "engine/IniNumber.h"
 #include "engine/Input.h"
 #include "engine/Timer.h"
 #include "engine/UnicodeIni.h"
@@ -48,8 +49,8 @@ std::u16string KeyName(uint16_t code, bool keyboard) {
 
 void ControlButtons::Create(BitmapFont* pageFont) {
     for (int row = 0; row < kBindingRows; ++row) {
-        posX_[row] = platform::IniGetInt(kBindingPlacements[row], "Xpos", 600, kButtonsIni);
-        posY_[row] = platform::IniGetInt(kBindingPlacements[row], "Ypos", 600, kButtonsIni);
+        posX_[row] = IniReadInt(kBindingPlacements[row], "Xpos", 600, kScreenPositions, kButtonsIni);
+        posY_[row] = IniReadInt(kBindingPlacements[row], "Ypos", 600, kScreenPositions, kButtonsIni);
     }
     Load();
     pageAlpha_ = 0.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -402,6 +403,43 @@ TEST_F(GameResourcesTest, MissingPlainValuesTakeTheirDefaults) {
     EXPECT_EQ(g_HeroSet.motion.vy_climbup, 2.5);
     EXPECT_EQ(g_HeroDeathFall.vy_maxfall, 0.1);
     EXPECT_EQ(g_HeroDeathFall.vy_fall, ExpectedDouble(kHeroIni, "HERODEATH", "vy_fall"));
+}
+
+TEST_F(GameResourcesTest, ValuesThePlayCannotUseAreHeldToWhatItCan) {
+    // No number is NaN or infinite, no size overflows a position, no speed runs backwards.
+    struct Case {
+        const char* ini;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::function<double()> loaded;
+        double expected;
+    };
+    const std::string itemIni = "Data\\Config\\Item.ini";
+    const Case cases[] = {
+        {kHeroIni.c_str(), "HERO", "Height", "-2147483648", [] { return g_HeroSet.motion.Height; }, -1200},
+        {kHeroIni.c_str(), "HERO", "CollideRect_Width", "2147483647", [] { return g_HeroSet.motion.CollideRect_Width; }, 1200},
+        {kHeroIni.c_str(), "HERO", "vy_climbup", "nan", [] { return g_HeroSet.motion.vy_climbup; }, 0.1},
+        {kHeroIni.c_str(), "HERO", "vy_climbdown", "-inf", [] { return g_HeroSet.motion.vy_climbdown; }, 0.1},
+        {kHeroIni.c_str(), "HERO", "vx_run_ground", "-1.5", [] { return g_HeroSet.motion.vx_run_ground; }, 0.0},
+        {kHeroIni.c_str(), "HERO", "vy_maxfall", "1e300", [] { return g_HeroSet.motion.vy_maxfall; }, 40.0},
+        {kHeroIni.c_str(), "HERO", "DigFrame", "-7", [] { return g_HeroSet.DigFrame; }, 0},
+        {itemIni.c_str(), "ITEM", "Key_Height", "-2147483648", [] { return g_ItemSet.Key_Height; }, -1200},
+        {itemIni.c_str(), "ITEM", "CollideRect_Height", "4294967295", [] { return g_ItemSet.CollideRect_Height; }, -1},
+        {"Data\\Config\\Trap.ini", "Trap", "AppearDelay", "-2147483648", [] { return g_TrapSet.AppearDelay; }, 0},
+    };
+    for (const Case& c : cases) data.Set(c.ini, c.section, c.key, c.value);
+    data.Write(folder.Path());
+    ASSERT_EQ(resources.LoadCommon(), S_OK);
+    for (const Case& c : cases) EXPECT_EQ(c.loaded(), c.expected) << c.key << "=" << c.value;
+
+    // The chasing monster's climbing speeds, which set a climber down on row 0 when NaN.
+    data.Set("Data\\Config\\Monster_Mummy.ini", "Mummy", "vy_climbup", "nan");
+    data.Set("Data\\Config\\Monster_Mummy.ini", "Mummy", "Height", "-2147483648");
+    data.Write(folder.Path());
+    ASSERT_EQ(resources.LoadMonsters(kChasingMonsters), S_OK);
+    EXPECT_EQ(g_MonsterSmartSet.motion.vy_climbup, 0.1);
+    EXPECT_EQ(g_MonsterSmartSet.motion.Height, -1200);
 }
 
 TEST_F(GameResourcesTest, AWorldOrMonsterTypeOutsideTheKnownLoadsNothingOfIt) {

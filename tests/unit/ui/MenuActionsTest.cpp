@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/Shell.h"
 
@@ -243,6 +244,33 @@ TEST_F(MenuActionsTest, OptionsKeepTheVolumesOfAVisitAndFollowADrag) {
     EXPECT_EQ(g_SoundVolume, 100);
 }
 
+TEST_F(MenuActionsTest, LayoutValuesTheMenuCannotUseAreHeldToWhatItCan) {
+    // A panel that never flies in leaves the menu on its main page; a glow speed below zero grows
+    // the glow without end; a position at the int limit overflows the button's sums.
+    struct Case {
+        const char* panelSpeed;
+        const char* glowSpeed;
+        const char* playX;
+        double expectedPanelSpeed;
+        double expectedGlowSpeed;
+        int expectedPlayX;
+    };
+    for (const Case& c : {Case{"nan", "-inf", "2147483647", 50.0, 1.0, 10000},
+                          Case{"-5", "-3", "-2147483648", 1.0, 0.0, -10000}}) {
+        SCOPED_TRACE(c.panelSpeed);
+        const std::string config = temp / "game/Data/Config/";
+        ASSERT_TRUE(platform::IniWriteString("Panel", "PanelSpeed", c.panelSpeed, config + "MenuSurfaces.ini"));
+        ASSERT_TRUE(platform::IniWriteString("Glow", "Speed", c.glowSpeed, config + "MenuButtons.ini"));
+        ASSERT_TRUE(platform::IniWriteString("MainPlay", "Xpos", c.playX, config + "MenuButtons.ini"));
+        Build();
+        EXPECT_EQ(menu->PanelSpeed, c.expectedPanelSpeed);
+        const MenuButton& play = menu->Button(btn::MainPlay);
+        EXPECT_EQ(play.glowSpeed, c.expectedGlowSpeed);
+        EXPECT_EQ(play.x, c.expectedPlayX);
+        EXPECT_LT(play.hit.left, play.hit.right);
+    }
+}
+
 TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
     Build();
     HighScoreTable& table = menu->gameData.NormalScores;
@@ -265,6 +293,12 @@ TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
     EXPECT_TRUE(menu->EntryFinished);
     EXPECT_EQ(std::u16string(table[3].name), u"Miner");
     EXPECT_TRUE(menu->Button(btn::PrevGame).enabled);
+    {
+        // Saved at once, not only when the game exits.
+        GameData saved;
+        EXPECT_EQ(saved.NormalScores[3].score, 750);
+        EXPECT_EQ(std::u16string(saved.NormalScores[3].name), u"Miner");
+    }
 
     // The score page opens with the desktop's handler, by its absolute path.
     std::vector<std::string> opened;
