@@ -7,8 +7,6 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 
-std::string g_SettingsFolder;
-
 namespace {
 
 constexpr int kRunStrSize = 1024;
@@ -18,7 +16,7 @@ constexpr int kRunStrSize = 1024;
 void CreateSettingsFolder() {
     std::string appData = platform::AppDataFolder();
     if (appData.empty()) return;
-    g_SettingsFolder = appData + "/Brindlewick/Quarrymoss/";
+    g_SettingsFolder = appData + "/" + kSettingsSubfolder;
     for (size_t slash = g_SettingsFolder.find('/', 1); slash != std::string::npos;
          slash = g_SettingsFolder.find('/', slash + 1))
         platform::CreateFolder(g_SettingsFolder.substr(0, slash));  // an existing level is fine
@@ -27,8 +25,8 @@ void CreateSettingsFolder() {
 // The default configuration, copied on the first run only: the player's own files are never
 // replaced, and a copy that fails leaves the defaults to the readers.
 void CopyFirstRunFiles() {
-    platform::CopyFileIfAbsent(".\\Data\\Config\\Config.ini", g_SettingsFolder + "Config.ini");
-    platform::CopyFileIfAbsent(".\\Data\\Config\\Controls.ini", g_SettingsFolder + "Controls.ini");
+    platform::CopyFileIfAbsent(".\\Data\\Config\\Config.ini", ConfigFile());
+    platform::CopyFileIfAbsent(".\\Data\\Config\\Controls.ini", ControlsFile());
 }
 
 // Appends the folder's packs in byte order of their names (the listing's order) while the list has
@@ -84,7 +82,7 @@ GameData::GameData() {
     CreateSettingsFolder();
     CopyFirstRunFiles();
 
-    std::string config = g_SettingsFolder + "config.ini";
+    std::string config = ConfigFile();
     g_MusicVolume = platform::IniGetInt(kConfigSection, "DefaultVolume", 50, config);
     CurrentPlayer = 0;
 

@@ -12,10 +12,7 @@
 
 #include "data/LevelPack.h"
 #include "data/PlayerRecord.h"
-
-// The folder of the player's settings, log and saved data; ends in "/". Empty (the working
-// folder) until GameData sets it.
-extern std::string g_SettingsFolder;
+#include "data/Settings.h"
 
 class GameData {
 public:

@@ -19,8 +19,6 @@ constexpr size_t kHeaderBytes = 20;
 constexpr size_t kPlayerBytes = sizeof(PlayerRecord);
 constexpr const char* kTextsFile = "data\\config\\unistring.ini";
 
-std::string SaveFilePath() { return g_SettingsFolder + "data.ssp"; }
-
 // The name's length: up to its terminator, at most the whole buffer.
 size_t NameLength(const char16_t* name) { return std::find(name, name + kNameUnits, u'\0') - name; }
 
@@ -120,7 +118,7 @@ void GameData::LoadData() {
     Players.clear();
     CurrentPlayer = 0;
 
-    std::string path = SaveFilePath();
+    std::string path = SaveFile();
     bool fresh = !platform::PathExists(path);
     if (!fresh && platform::IsWritableFile(path)) {
         std::vector<uint8_t> bytes;
@@ -136,7 +134,7 @@ void GameData::LoadData() {
 }
 
 void GameData::SaveData() const {
-    std::string path = SaveFilePath();
+    std::string path = SaveFile();
     if (platform::PathExists(path) && !platform::IsWritableFile(path)) return;
 
     ByteWriter out;
