@@ -139,8 +139,8 @@ LevelGrid GameData::GetObjectMap() const {
 
 void GameData::SelectDifficulty(int difficulty) {
     Difficulty = difficulty == 1 ? 1 : 0;
-    CurrentPacks = Difficulty == 1 ? NormalPacks : EasyPacks;
-    CurrentPackPaths = Difficulty == 1 ? NormalPackPaths : EasyPackPaths;
+    CurrentPacks = IsEasy() ? EasyPacks : NormalPacks;
+    CurrentPackPaths = IsEasy() ? EasyPackPaths : NormalPackPaths;
 }
 
 bool GameData::SelectLevel(uint32_t pack, uint32_t level) {
@@ -160,13 +160,11 @@ void GameData::StepLevel(bool apply, bool back) {
 }
 
 void GameData::UpdateProgress() {
-    if (!CurrentLevel() || PackIndex >= kMaxPackProgress || CurrentPlayer < 0 ||
-        static_cast<size_t>(CurrentPlayer) >= Players.size())
-        return;
-    PlayerRecord& player = Players[CurrentPlayer];
-    uint16_t* reached = Difficulty == 0 ? player.reachedEasy : player.reachedNormal;
+    PlayerRecord* player = CurrentPlayerRecord();
+    if (!CurrentLevel() || PackIndex >= kMaxPackProgress || !player) return;
+    uint16_t* reached = player->Reached(Difficulty);
     if (LevelIndex > reached[PackIndex]) reached[PackIndex] = static_cast<uint16_t>(LevelIndex);
-    (Difficulty == 0 ? player.lastEasyPack : player.lastNormalPack) = static_cast<uint16_t>(PackIndex);
+    player->LastPack(Difficulty) = static_cast<uint16_t>(PackIndex);
 }
 
 bool GameData::FileExists(const std::string& path) { return platform::IsReadableFile(path); }

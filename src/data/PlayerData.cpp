@@ -71,8 +71,9 @@ PlayerRecord ReadPlayer(ByteReader& in) {
 
 // A default name from the text file, without the line end the file's values keep.
 void ReadDefaultName(const char* key, char16_t* name) {
-    int length = GetUnicodeProfileString("PlayerName", key, u"PLAY", name, kNameUnits, kTextsFile);
-    while (length > 0 && (name[length - 1] == u'\r' || name[length - 1] == u'\n')) name[--length] = 0;
+    std::u16string value = WithoutLineEnd(GetUnicodeProfileString("PlayerName", key, u"PLAY", kTextsFile, kNameUnits));
+    std::fill(name, name + kNameUnits, 0);
+    value.copy(name, kNameUnits - 1);
 }
 
 void FillDefaultNames(HighScoreTable& table) {
@@ -83,6 +84,22 @@ void FillDefaultNames(HighScoreTable& table) {
 }
 
 }  // namespace
+
+PlayerRecord* GameData::CurrentPlayerRecord() {
+    if (CurrentPlayer < 0 || static_cast<size_t>(CurrentPlayer) >= Players.size()) return nullptr;
+    return &Players[CurrentPlayer];
+}
+
+int GameData::InsertHighScore(int score) {
+    HighScoreTable& table = Scores();
+    auto row = std::find_if(table.begin(), table.end(), [&](const HighScoreEntry& entry) { return entry.score < score; });
+    if (row == table.end()) return -1;
+    std::move_backward(row, table.end() - 1, table.end());
+    *row = HighScoreEntry{};
+    row->score = score;
+    if (const PlayerRecord* player = CurrentPlayerRecord()) std::copy(std::begin(player->name), std::end(player->name), row->name);
+    return static_cast<int>(row - table.begin());
+}
 
 void GameData::AddDefaultPlayer() {
     PlayerRecord player;

@@ -100,7 +100,6 @@ public:
     // Whether the current pack and level exist.
     bool HasCurrentLevel() const;
     MenuButton& Button(int id) { return *buttons[id]; }
-    PlayerRecord* CurrentPlayerRecord();
 
     GameData gameData;
     int Page = 0;
@@ -187,7 +186,6 @@ private:
     void ExamineNewPlayer();
     void ScrollPlayers(int step);
     void DeleteCurrentPlayer();
-    void ReadJoystickButtons();
     void HandOver();
     bool TypeInto(char16_t* name, uint16_t code);
     void DrawTitle(int id, int ox, int oy);

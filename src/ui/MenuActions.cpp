@@ -1,8 +1,10 @@
 // The menu's actions, by number, and the player list, level choice and unlock they use.
 #include <algorithm>
 
+#include "data/ControlBindings.h"
 #include "data/Settings.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
 #include "engine/Sound.h"
 #include "engine/UnicodeIni.h"
 #include "game/GameState.h"
@@ -23,10 +25,6 @@ bool IsBlank(const char16_t* name) {
     for (; *name; ++name)
         if (*name != u' ') return false;
     return true;
-}
-
-uint16_t* Reached(PlayerRecord& player, int difficulty) {
-    return difficulty == 0 ? player.reachedEasy : player.reachedNormal;
 }
 
 }  // namespace
@@ -77,15 +75,15 @@ void Menu::LevelChoice(int difficulty) {
     GoToPage(page::LevelChoice);
     gameData.SelectDifficulty(difficulty);
     ShownTable = difficulty;
-    PlayerRecord* player = CurrentPlayerRecord();
-    uint16_t last = player ? (difficulty == 0 ? player->lastEasyPack : player->lastNormalPack) : 0;
+    PlayerRecord* player = gameData.CurrentPlayerRecord();
+    uint16_t last = player ? player->LastPack(difficulty) : 0;
     // A stored pack that no longer exists, or an empty one, falls back to the first level there is.
     if (!gameData.SelectLevel(last, 0) && !gameData.SelectLevel(0, 0)) {
         for (uint32_t pack = 0; pack < gameData.CurrentPacks.size(); ++pack)
             if (gameData.SelectLevel(pack, 0)) break;
     }
     if (player && gameData.PackIndex < kMaxPackProgress)
-        gameData.SelectLevel(gameData.PackIndex, Reached(*player, difficulty)[gameData.PackIndex]);
+        gameData.SelectLevel(gameData.PackIndex, player->Reached(difficulty)[gameData.PackIndex]);
     AfterLevelChange();
 }
 
@@ -160,7 +158,7 @@ void Menu::ScrollPlayers(int step) {
 }
 
 void Menu::UnlockAllLevels() {
-    PlayerRecord* player = CurrentPlayerRecord();
+    PlayerRecord* player = gameData.CurrentPlayerRecord();
     if (!player) return;
     for (size_t i = 0; i < gameData.EasyPacks.size() && i < kMaxPackProgress; ++i) player->reachedEasy[i] = 0xFFFF;
     for (size_t i = 0; i < gameData.NormalPacks.size() && i < kMaxPackProgress; ++i) player->reachedNormal[i] = 0xFFFF;
@@ -290,7 +288,7 @@ void Menu::DoAction(int id) {
         case 36:
             PlayMenuSound(sounds::clickbutton);
             KeyBindingPage->Save();
-            ReadJoystickButtons();
+            ReadJoyButtons();
             GoToPage(page::Options);
             PointerTo(btn::OptionOk);
             SwitchSound();
@@ -324,9 +322,9 @@ void Menu::DoAction(int id) {
         case 51: {
             uint32_t pack = id == 50 ? gameData.PackIndex - 1 : gameData.PackIndex + 1;
             if (gameData.SelectLevel(pack, 0)) {
-                PlayerRecord* player = CurrentPlayerRecord();
+                PlayerRecord* player = gameData.CurrentPlayerRecord();
                 if (player && pack < kMaxPackProgress)
-                    gameData.SelectLevel(pack, Reached(*player, gameData.Difficulty)[pack]);
+                    gameData.SelectLevel(pack, player->Reached(gameData.Difficulty)[pack]);
             }
             AfterLevelChange();
             PlayMenuSound(sounds::clickbutton);

@@ -99,9 +99,8 @@ void Menu::HandOver() {
     g_MenuFade = 0.0;
     Page = page::Highscores;
     EntryFinished = false;
-    if (PlayerRecord* player = CurrentPlayerRecord())
-        (gameData.Difficulty == 0 ? player->lastEasyPack : player->lastNormalPack) =
-            static_cast<uint16_t>(gameData.PackIndex);
+    if (PlayerRecord* player = gameData.CurrentPlayerRecord())
+        player->LastPack(gameData.Difficulty) = static_cast<uint16_t>(gameData.PackIndex);
     g_LevelLoad = 1;
     g_Score = 0;
     if (g_Music) g_Music->Stop();
