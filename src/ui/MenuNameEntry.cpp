@@ -86,7 +86,7 @@ void Menu::OnHighscoreChar(uint16_t code) {
 void Menu::OnNewPlayerChar(uint16_t code) {
     if (gameData.Players.empty()) return;
     if (code == kEnter) {
-        DoAction(21);
+        DoAction(action::NewPlayerOk);
         return;
     }
     if (code != 0) TypeInto(gameData.Players.back().name, code);
