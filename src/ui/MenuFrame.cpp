@@ -113,7 +113,7 @@ void Menu::FrameMove() {
     double dt = g_InterfaceFrameTime;
     if (g_pMouse) {
         platform::MouseState mouse;
-        g_pMouse->Read(mouse);
+        ReadDevice(*g_pMouse, mouse);
         CursorX = std::clamp(CursorX + 2 * mouse.x, 0, g_ScreenWidth);
         CursorY = std::clamp(CursorY + 2 * mouse.y, 0, g_ScreenHeight);
         bool down = mouse.IsButtonDown(0);

@@ -265,7 +265,7 @@ void Menu::OnKeyUp(uint16_t vk) {
 void Menu::PollJoystick() {
     if (!g_pJoystick) return;
     PreviousJoyState = JoyState;
-    g_pJoystick->Read(JoyState);
+    ReadDevice(*g_pJoystick, JoyState);
     bool allowed = Allowed();
     auto down = [](const platform::JoystickState& s, int b) { return s.IsButtonDown(b); };
     bool digNow = down(JoyState, g_JoyDigLeft) || down(JoyState, g_JoyDigRight);
