@@ -92,12 +92,13 @@ PlayerRecord* GameData::CurrentPlayerRecord() {
 
 int GameData::InsertHighScore(int score) {
     HighScoreTable& table = Scores();
-    auto row = std::find_if(table.begin(), table.end(), [&](const HighScoreEntry& entry) { return entry.score < score; });
+    auto row = std::find_if(table.begin(), table.end(), [&](const HighScoreEntry& e) { return e.score < score; });
     if (row == table.end()) return -1;
     std::move_backward(row, table.end() - 1, table.end());
     *row = HighScoreEntry{};
     row->score = score;
-    if (const PlayerRecord* player = CurrentPlayerRecord()) std::copy(std::begin(player->name), std::end(player->name), row->name);
+    if (const PlayerRecord* player = CurrentPlayerRecord())
+        std::copy(std::begin(player->name), std::end(player->name), row->name);
     return static_cast<int>(row - table.begin());
 }
 

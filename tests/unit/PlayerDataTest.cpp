@@ -346,7 +346,8 @@ TEST_F(PlayerDataTest, AHighScoreGoesAboveTheFirstLowerRowOfItsDifficultysTable)
                     EXPECT_TRUE(same(table[row], before[c.row >= 0 && row > c.row ? row - 1 : row])) << row;
                 }
             }
-            for (int row = 0; row < kHighScoreRows; ++row) EXPECT_TRUE(same(data.Scores(1 - difficulty)[row], other[row]));
+            for (int row = 0; row < kHighScoreRows; ++row)
+                EXPECT_TRUE(same(data.Scores(1 - difficulty)[row], other[row])) << "the other table, row " << row;
         }
     }
     // Without a current player the row has no name.
