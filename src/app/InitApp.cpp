@@ -28,7 +28,7 @@ int ReadConfigInt(const char* key, int defaultValue) {
 
 HRESULT InitApp() {
     // 1. The log, its banner, and a damaged player data file that the game data set aside.
-    g_Log = new Log(g_SettingsFolder + "Quarrymoss.log");
+    g_Log = new Log(LogFile());
     LogWrite("====================================================\n");
     LogWrite("Glintrock");
     LogWrite("\n====================================================\n");

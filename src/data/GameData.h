@@ -12,10 +12,7 @@
 
 #include "data/LevelPack.h"
 #include "data/PlayerRecord.h"
-
-// The folder of the player's settings, log and saved data; ends in "/". Empty (the working
-// folder) until GameData sets it.
-extern std::string g_SettingsFolder;
+#include "data/Settings.h"
 
 class GameData {
 public:
@@ -49,6 +46,10 @@ public:
     // 1 is normal, anything else easy: the current lists become copies of that difficulty's. The
     // pack and level stay as they were until a selection succeeds.
     void SelectDifficulty(int difficulty);
+    bool IsEasy() const { return Difficulty == 0; }
+    // The high-score table of a difficulty (0 easy, any other normal), or of the current one.
+    HighScoreTable& Scores(int difficulty) { return difficulty == 0 ? EasyScores : NormalScores; }
+    HighScoreTable& Scores() { return Scores(Difficulty); }
     // Only an existing level of the current lists can be selected; otherwise nothing changes.
     bool SelectLevel(uint32_t pack, uint32_t level);
     // One level back (not below the first) or on (not past the last); nothing unless `apply`.
@@ -57,6 +58,13 @@ public:
     // never goes down, and the pack becomes the one played last on this difficulty; "data.ssp"
     // is saved at once. Nothing without a current level or player.
     void UpdateProgress();
+
+    // The player `CurrentPlayer` names; null when it names none.
+    PlayerRecord* CurrentPlayerRecord();
+    // Enters a score into the current difficulty's table with the current player's name (empty
+    // without one): at the first row whose score is lower, the rows below it moving down one and
+    // the last one dropping out. The row, or -1 when the score is not above the last row's.
+    int InsertHighScore(int score);
 
     // A regular file that can be read.
     static bool FileExists(const std::string& path);

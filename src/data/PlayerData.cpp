@@ -20,8 +20,6 @@ constexpr size_t kHeaderBytes = 20;
 constexpr size_t kPlayerBytes = sizeof(PlayerRecord);
 constexpr const char* kTextsFile = "data\\config\\unistring.ini";
 
-std::string SaveFilePath() { return g_SettingsFolder + "data.ssp"; }
-
 // The name's length: up to its terminator, at most the whole buffer.
 size_t NameLength(const char16_t* name) { return std::find(name, name + kNameUnits, u'\0') - name; }
 
@@ -76,8 +74,9 @@ PlayerRecord ReadPlayer(ByteReader& in, bool& damaged) {
 
 // A default name from the text file, without the line end the file's values keep.
 void ReadDefaultName(const char* key, char16_t* name) {
-    int length = GetUnicodeProfileString("PlayerName", key, u"PLAY", name, kNameUnits, kTextsFile);
-    while (length > 0 && (name[length - 1] == u'\r' || name[length - 1] == u'\n')) name[--length] = 0;
+    std::u16string value = WithoutLineEnd(GetUnicodeProfileString("PlayerName", key, u"PLAY", kTextsFile, kNameUnits));
+    std::fill(name, name + kNameUnits, 0);
+    value.copy(name, kNameUnits - 1);
 }
 
 void FillDefaultNames(HighScoreTable& table) {
@@ -88,6 +87,23 @@ void FillDefaultNames(HighScoreTable& table) {
 }
 
 }  // namespace
+
+PlayerRecord* GameData::CurrentPlayerRecord() {
+    if (CurrentPlayer < 0 || static_cast<size_t>(CurrentPlayer) >= Players.size()) return nullptr;
+    return &Players[CurrentPlayer];
+}
+
+int GameData::InsertHighScore(int score) {
+    HighScoreTable& table = Scores();
+    auto row = std::find_if(table.begin(), table.end(), [&](const HighScoreEntry& e) { return e.score < score; });
+    if (row == table.end()) return -1;
+    std::move_backward(row, table.end() - 1, table.end());
+    *row = HighScoreEntry{};
+    row->score = score;
+    if (const PlayerRecord* player = CurrentPlayerRecord())
+        std::copy(std::begin(player->name), std::end(player->name), row->name);
+    return static_cast<int>(row - table.begin());
+}
 
 void GameData::AddDefaultPlayer() {
     PlayerRecord player;
@@ -129,7 +145,7 @@ void GameData::LoadData() {
     CurrentPlayer = 0;
     m_DamagedSaveReport.clear();
 
-    std::string path = SaveFilePath();
+    std::string path = SaveFile();
     bool fresh = !platform::PathExists(path);
     if (!fresh && platform::IsWritableFile(path)) {
         std::vector<uint8_t> bytes;
@@ -156,7 +172,7 @@ void GameData::LogDamagedSave() const {
 }
 
 void GameData::SaveData() const {
-    std::string path = SaveFilePath();
+    std::string path = SaveFile();
     if (platform::PathExists(path) && !platform::IsWritableFile(path)) return;
 
     ByteWriter out;

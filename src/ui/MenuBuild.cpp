@@ -83,12 +83,6 @@ bool Menu::HasCurrentLevel() const {
            gameData.LevelIndex < gameData.CurrentPacks[gameData.PackIndex].size();
 }
 
-PlayerRecord* Menu::CurrentPlayerRecord() {
-    int current = gameData.CurrentPlayer;
-    if (current < 0 || current >= static_cast<int>(gameData.Players.size())) return nullptr;
-    return &gameData.Players[current];
-}
-
 MenuSurface* Menu::AddSurface(double x, double y, const std::string& path, bool centred) {
     surfaces.push_back(std::make_unique<MenuSurface>(x, y, path, nullptr, centred));
     return surfaces.back().get();
@@ -156,8 +150,6 @@ void Menu::BuildSurfaces() {
     regulator = AddSurface(0, 0, std::string(kSurfaces) + "regulator.dds", false);
 }
 
-void Menu::ReadJoystickButtons() { ReadJoyButtons(); }
-
 void Menu::PlaceListRows() {
     int n = static_cast<int>(gameData.Players.size());
     int current = gameData.CurrentPlayer;
@@ -174,7 +166,7 @@ bool Menu::InitMenu() {
         std::string language = platform::IniGetString("Localization", "Language", "00000409", kSurfacesIni, 10);
         LogWrite("Menu -> keyboard layout %s is left to the desktop\n", language.c_str());
     }
-    ReadJoystickButtons();
+    ReadJoyButtons();
     platform::SRandFromClock();
     g_MenuFade = 0.0;
     FadeOut = false;

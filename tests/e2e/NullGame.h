@@ -37,7 +37,6 @@
 
 class NullGameTest : public ::testing::Test {
 protected:
-    static constexpr int kEasyLevelChoice = 39, kNormalLevelChoice = 40, kPlayStart = 10;  // menu actions
     static constexpr uint32_t kFrameMs = 12;  // about one time unit a frame
 
     void SetUp() override {
@@ -106,9 +105,9 @@ protected:
     // level of `pack` as the level-choice page starts one; true once its level has loaded.
     bool StartGame(int difficulty, uint32_t pack) {
         if (!menu->InitMenu()) return false;
-        menu->DoAction(difficulty == 0 ? kEasyLevelChoice : kNormalLevelChoice);
+        menu->DoAction(difficulty == 0 ? action::EasyGame : action::NormalGame);
         if (!menu->gameData.SelectLevel(pack, 0)) return false;
-        menu->DoAction(kPlayStart);
+        menu->DoAction(action::StartGame);
         return RunUntil([] { return g_GameMode == 1; }, 100) && RunUntil([] { return g_LevelLoad == 0; }, 2);
     }
 

@@ -203,4 +203,25 @@ TEST(InputDevicesSetUp, TheJoystickIsOptionalAndEveryDeviceIsFreed) {
     platform::SetInputScript(nullptr);
 }
 
+
+TEST(ReadDevice, AFailedReadCountsAsNothingAndAcquiresTheDeviceForTheNextRead) {
+    auto control = std::make_shared<platform::NullVideoControl>();
+    auto window = platform::MakeNullVideoSystem(control)->CreateMainWindow("test", false, 800, 600);
+    ASSERT_TRUE(window);
+    auto keyboard = platform::KeyboardDevice::Create(*window);
+    ASSERT_TRUE(keyboard);
+    platform::KeyboardState state;
+    state.keys[0x39] = 0x80;
+    EXPECT_FALSE(ReadDevice(*keyboard, state)) << "never acquired";
+    EXPECT_FALSE(state.AnyDown());
+    EXPECT_TRUE(ReadDevice(*keyboard, state));
+
+    // Without the focus it cannot be acquired; with the focus back, one read fails and the next works.
+    control->windowHasFocus = false;
+    EXPECT_FALSE(ReadDevice(*keyboard, state));
+    control->windowHasFocus = true;
+    EXPECT_FALSE(ReadDevice(*keyboard, state));
+    EXPECT_TRUE(ReadDevice(*keyboard, state));
+}
+
 }  // namespace

@@ -347,4 +347,49 @@ TEST_F(PlayerDataTest, DefaultNamesComeFromTheTexts) {
     EXPECT_EQ(Name(data.Players[0].name), u"Guest");
 }
 
+
+TEST_F(PlayerDataTest, AHighScoreGoesAboveTheFirstLowerRowOfItsDifficultysTable) {
+    GameData data;
+    SetName(data.Players[0].name, u"Miner");
+    auto fill = [](HighScoreTable& table, char16_t first) {
+        for (int i = 0; i < kHighScoreRows; ++i) {
+            SetName(table[i].name, std::u16string(1, static_cast<char16_t>(first + i)));
+            table[i].score = 1000 - 100 * i;
+        }
+    };
+    auto same = [](const HighScoreEntry& a, const HighScoreEntry& b) {
+        return a.score == b.score && Name(a.name) == Name(b.name);
+    };
+    struct Case {
+        int score;
+        int row;  // -1: not in the table
+    };
+    // A tie goes below the row it ties with; a score equal to the last row's stays out.
+    for (const Case& c : {Case{5000, 0}, Case{750, 3}, Case{700, 4}, Case{101, 9}, Case{100, -1}, Case{-5, -1}}) {
+        for (int difficulty : {0, 1}) {
+            data.SelectDifficulty(difficulty);
+            fill(data.Scores(0), u'a');
+            fill(data.Scores(1), u'A');
+            const HighScoreTable before = data.Scores(), other = data.Scores(1 - difficulty);
+            SCOPED_TRACE(testing::Message() << "score " << c.score << ", difficulty " << difficulty);
+            ASSERT_EQ(data.InsertHighScore(c.score), c.row);
+            const HighScoreTable& table = data.Scores();
+            for (int row = 0; row < kHighScoreRows; ++row) {
+                if (row == c.row) {
+                    EXPECT_EQ(table[row].score, c.score);
+                    EXPECT_EQ(Name(table[row].name), u"Miner");
+                } else {
+                    EXPECT_TRUE(same(table[row], before[c.row >= 0 && row > c.row ? row - 1 : row])) << row;
+                }
+            }
+            for (int row = 0; row < kHighScoreRows; ++row)
+                EXPECT_TRUE(same(data.Scores(1 - difficulty)[row], other[row])) << "the other table, row " << row;
+        }
+    }
+    // Without a current player the row has no name.
+    data.CurrentPlayer = -1;
+    ASSERT_EQ(data.InsertHighScore(5000), 0);
+    EXPECT_EQ(Name(data.Scores()[0].name), u"");
+}
+
 }  // namespace

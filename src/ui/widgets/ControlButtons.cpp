@@ -138,14 +138,14 @@ void ControlButtons::Bind(int row, uint16_t code) {
 bool ControlButtons::CaptureKey() {
     if (!capturing || !g_pKeyboard) return false;
     platform::KeyboardState keys;
-    g_pKeyboard->Read(keys);
+    ReadDevice(*g_pKeyboard, keys);
     int key = -1;
     for (int code = 0; code < 256 && key < 0; ++code)
         if (keys.IsDown(code)) key = code;
     int button = -1;
     if (key < 0) {
         platform::JoystickState joy;
-        if (!g_pJoystick || !g_pJoystick->Read(joy)) return false;
+        if (!g_pJoystick || !ReadDevice(*g_pJoystick, joy)) return false;
         for (int b = 0; b < kJoystickButtons && button < 0; ++b)
             if (joy.IsButtonDown(b)) button = b;
         if (button < 0) return false;

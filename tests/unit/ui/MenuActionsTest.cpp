@@ -206,7 +206,7 @@ TEST_F(MenuActionsTest, WithoutPacksNothingCanBeStarted) {
     menu->DrawPage(page::LevelChoice, 400, 300);
     for (int id : {btn::PlayStart, btn::PlayPackPrevious, btn::PlayPackNext, btn::LevelUp, btn::LevelDown})
         EXPECT_FALSE(menu->Button(id).enabled) << id;
-    menu->DoAction(10);
+    menu->DoAction(action::StartGame);
     EXPECT_FALSE(menu->FadeOut);
 }
 
@@ -325,7 +325,7 @@ TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
     Build();
     std::string before = ReadFile(ControlsIni());
     ASSERT_EQ(g_JoyDigRight, 1);
-    menu->DoAction(28);
+    menu->DoAction(action::ShowKeyBindings);
     ASSERT_EQ(menu->Page, page::KeyBindings);
 
     // JoyUseItem (row 18) takes button 1 from JoyDigRight (row 17).
