@@ -94,6 +94,17 @@ bool GameSession::WaitGameTime(double ms, long presents) const {
     }
 }
 
+bool GameSession::WaitForLog(const std::string& text, int count, int seconds) const {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(200))) {
+        const std::string log = Log();
+        int found = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
+        if (found >= count) return true;
+    }
+    return false;
+}
+
 bool GameSession::WaitForShot(int seconds) const { return !shot.empty() && WaitForFile(shot, seconds); }
 
 bool GameSession::ReadShot(std::vector<uint32_t>& pixels) const {

@@ -45,6 +45,8 @@ public:
     // Waits until the game's clock (platform/TestClock.h) has gone on by `ms` milliseconds and by
     // `presents` presents from now; false when the game stopped presenting for a minute.
     bool WaitGameTime(double ms, long presents = 1) const;
+    // Waits until the log holds the text `count` times; false after the time.
+    bool WaitForLog(const std::string& text, int count = 1, int seconds = 240) const;
 
     // A close request (as the window's close box sends); the exit status, -1 when the game did not
     // end within a minute.

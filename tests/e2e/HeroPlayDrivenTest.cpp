@@ -64,10 +64,7 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     // then he walks right for a while and digs left. The dig key stays down, so that he digs again
     // whenever the brick is back. Each wait is on the game's clock: a loaded machine's slow frames
     // make it longer, never the walk shorter.
-    for (int waited = 0; session.Log().find("Title_Font.dds Loaded") == std::string::npos; waited += 200) {
-        ASSERT_LT(waited, 180000) << session.Errors();
-        e2e::Wait(200);
-    }
+    ASSERT_TRUE(session.WaitForLog("Title_Font.dds Loaded")) << session.Errors();
     ASSERT_TRUE(session.WaitGameTime(4000)) << session.Errors();
     e2e::Xdotool("keydown Right");
     ASSERT_TRUE(session.WaitGameTime(1000)) << session.Errors();

@@ -132,16 +132,7 @@ public:
         fs::copy_file(session_.shot, std::string(QM_TEST_OUTPUT) + "/journey-" + name + ".png",
                       fs::copy_options::overwrite_existing);
     }
-    // Waits until the log holds the text `count` times.
-    bool WaitForLog(const std::string& text, int count, int seconds = kLoadSeconds) const {
-        for (auto end = Now() + seconds; Now() < end; e2e::Wait(200)) {
-            const std::string log = session_.Log();
-            int found = 0;
-            for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
-            if (found >= count) return true;
-        }
-        return false;
-    }
+    bool WaitForLog(const std::string& text, int count) const { return session_.WaitForLog(text, count, kLoadSeconds); }
     // Waits for the menu's build (the n-th of this run), the loading screen that holds it (the
     // game's clock stands still meanwhile), and its fade-in.
     bool WaitForMenu(int build) {

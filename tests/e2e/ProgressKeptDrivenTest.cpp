@@ -39,10 +39,7 @@ TEST(ProgressKeptDrivenTest, AGameKilledAfterAFinishedLevelStartsWithThatLevelRe
     ASSERT_TRUE(session.Started());
     ASSERT_FALSE(e2e::FocusGameWindow().empty()) << session.Errors();
     // The level is loaded once the in-game interface's title font is.
-    for (int waited = 0; session.Log().find("Title_Font.dds Loaded") == std::string::npos; waited += 200) {
-        ASSERT_LT(waited, 180000) << session.Errors();
-        e2e::Wait(200);
-    }
+    ASSERT_TRUE(session.WaitForLog("Title_Font.dds Loaded")) << session.Errors();
     ASSERT_TRUE(session.WaitGameTime(3000)) << session.Errors();
     const std::string dataFile = session.SettingsFile("data.ssp");
     ASSERT_EQ(ReachedLevel(e2e::ReadText(dataFile)), 0);
