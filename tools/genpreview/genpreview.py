@@ -42,7 +42,7 @@ WORLDS = {
             concrete=("#3b4b63", "#7487a3", "#2c3a50", "#0f1f38"), wood="#9cc8ea", metal="#c4d8ea",
             portal="#7ff0ff"),
     3: dict(name="forge", block=("#5a4650", "#9a8690", "#3f3037", "#140c0e"), top="#ff7a2a",
-            concrete=("#29242b", "#5a525e", "#1b171d", "#0a0607"), wood="#8a6a4e", metal="#b0a8a4",
+            concrete=("#1f1b21", "#4a424e", "#141115", "#0a0607"), wood="#8a6a4e", metal="#b0a8a4",
             portal="#ff9a3a"),
 }
 
