@@ -36,14 +36,6 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     }
     shared_->batch = &batch_;
 
-    gl.GenSamplers(2, samplers_);
-    const GLint filters[2] = {GL_NEAREST, GL_LINEAR};
-    for (int i = 0; i < 2; ++i) {
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filters[i]);
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filters[i]);
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
     const uint32_t white = 0xFFFFFFFFu;
     gl.GenTextures(1, &whiteTexture_);
     gl.BindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -54,9 +46,7 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     gl.Disable(GL_FRAMEBUFFER_SRGB);
     gl.Disable(GL_CULL_FACE);
     gl.Disable(GL_DEPTH_TEST);
-    gl.Enable(GL_BLEND);
-    gl.BindSampler(kPointTextureUnit, samplers_[0]);
-    gl.BindSampler(kBilinearTextureUnit, samplers_[1]);
+    gl.ActiveTexture(GL_TEXTURE0 + kTextureUnit);
 
     sixteenBit_ = !params.windowed && params.backBufferFormat == PixelFormat::R5G6B5;
     int width = params.backBufferWidth > 0 ? params.backBufferWidth : kDefaultSceneWidth;
@@ -84,7 +74,6 @@ GLDevice::~GLDevice() {
         DeleteBackBuffer();
         batch_.Destroy();
         gl.DeleteTextures(1, &whiteTexture_);
-        gl.DeleteSamplers(2, samplers_);
         gl.DeleteProgram(program_.program);
     }
     shared_->texture = nullptr;
@@ -176,26 +165,37 @@ void GLDevice::SetBlend(BlendMode mode) {
         shared_->gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// The filter travels with each quad's vertices.
+// The filter travels with each quad to its batch.
 void GLDevice::SetFilter(Filter filter) { filter_ = filter; }
 
 void GLDevice::SetTexture(DeviceTexture* texture) {
     shared_->texture = texture;
     auto* ours = dynamic_cast<GLTexture*>(texture);
-    drawTexture_ = ours != nullptr && ours->Owner() == shared_.get() ? ours->Name() : 0;
+    drawTexture_ = ours != nullptr && ours->Owner() == shared_.get() ? ours : nullptr;
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
-    if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == 0)) return;
-    batch_.Add(shared_->texture != nullptr ? drawTexture_ : whiteTexture_, vertices, filter_);
+    if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == nullptr)) return;
+    if (shared_->texture == nullptr) {
+        batch_.Add(whiteTexture_, vertices, filter_, QuadBlending(true, vertices));
+        return;
+    }
+    batch_.Add(drawTexture_->Name(), vertices, filter_, QuadBlending(drawTexture_->HardAlpha(), vertices));
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
     if (!Fits(buffer, sizeof(ColorVertex))) return;
     SpriteVertex corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, 0, 0};
-    batch_.Add(whiteTexture_, corners, filter_);
+    batch_.Add(whiteTexture_, corners, filter_, QuadBlending(true, corners));
+}
+
+Blending GLDevice::QuadBlending(bool hardAlphaTexture, const SpriteVertex vertices[4]) const {
+    if (blend_ != BlendMode::Normal || filter_ != Filter::Point || !hardAlphaTexture) return Blending::On;
+    for (int i = 0; i < 4; ++i)
+        if (vertices[i].color >> 24 != 0xFF) return Blending::On;
+    return Blending::Off;
 }
 
 bool GLDevice::Fits(VertexBuffer& buffer, int stride) {

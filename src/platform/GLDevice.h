@@ -14,6 +14,7 @@
 #include "platform/GLQuadBatch.h"
 #include "platform/GLSceneProgram.h"
 #include "platform/GLShared.h"
+#include "platform/GLTexture.h"
 #include "platform/GLWindow.h"
 #include "platform/PresentPacer.h"
 
@@ -64,17 +65,19 @@ private:
     int RefreshRate() const;
     // True when the buffer is one of ours with the stride.
     static bool Fits(VertexBuffer& buffer, int stride);
+    // Whether a quad of these vertices, sampling a texture whose texels are all of alpha 0 or 255
+    // (or not), is blended in the current blend and filter.
+    Blending QuadBlending(bool hardAlphaTexture, const SpriteVertex vertices[4]) const;
 
     uint32_t windowId_;
     std::shared_ptr<GLShared> shared_;
     GLSceneProgram program_;
     GLQuadBatch batch_;
     PresentPacer pacer_{PresentPacer::SystemClock()};
-    GLuint samplers_[2] = {};  // point, bilinear
     GLuint whiteTexture_ = 0;  // bound for untextured draws
     GLuint backBuffer_ = 0;    // framebuffer object
     GLuint backBufferTexture_ = 0;
-    GLuint drawTexture_ = 0;   // of the texture set for drawing; 0 when it is not one of ours
+    GLTexture* drawTexture_ = nullptr;  // the texture set for drawing; null when it is not one of ours
     int sceneWidth_ = 0;
     int sceneHeight_ = 0;
     int maxTextureSize_ = 0;

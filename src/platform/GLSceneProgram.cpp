@@ -8,33 +8,23 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 texCoord;
-layout(location = 3) in float bilinear;
 uniform mat4 projection;
 out vec4 vertexColor;
 out vec2 vertexTexCoord;
-flat out float vertexBilinear;
 void main() {
     gl_Position = projection * vec4(position.xy, 0.0, 1.0);
     vertexColor = color;
     vertexTexCoord = texCoord;
-    vertexBilinear = bilinear;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
-uniform sampler2D pointImage;
-uniform sampler2D bilinearImage;
+uniform sampler2D image;
 in vec4 vertexColor;
 in vec2 vertexTexCoord;
-flat in float vertexBilinear;
 out vec4 fragmentColor;
 void main() {
-    vec4 texel;
-    if (vertexBilinear > 0.5)
-        texel = texture(bilinearImage, vertexTexCoord);
-    else
-        texel = texture(pointImage, vertexTexCoord);
-    vec4 color = texel * vertexColor;
+    vec4 color = texture(image, vertexTexCoord) * vertexColor;
     if (color.a < 0.5 / 255.0) discard;
     fragmentColor = color;
 }
@@ -82,8 +72,7 @@ bool CreateSceneProgram(const GLFunctions& gl, GLSceneProgram& out, std::string&
     out.program = program;
     out.projection = gl.GetUniformLocation(program, "projection");
     gl.UseProgram(program);
-    gl.Uniform1i(gl.GetUniformLocation(program, "pointImage"), kPointTextureUnit);
-    gl.Uniform1i(gl.GetUniformLocation(program, "bilinearImage"), kBilinearTextureUnit);
+    gl.Uniform1i(gl.GetUniformLocation(program, "image"), static_cast<GLint>(kTextureUnit));
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The device's one shader program: positions through the scene projection, texture colour times
 // vertex colour, and the alpha test (only texels whose alpha is above 0 are drawn). The texture is
-// bound to two units, one with the point sampler and one with the bilinear sampler; each vertex
-// says which of them its quad samples.
+// bound to one unit, with the sampler of the batch's filter.
 #pragma once
 
 #include <string>
@@ -14,11 +13,9 @@ namespace platform {
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kColorAttribute = 1;
 constexpr GLuint kTexCoordAttribute = 2;
-constexpr GLuint kBilinearAttribute = 3;  // 1 for bilinear filtering, 0 for point sampling
 
-// Texture units of the two samplers.
-constexpr GLint kPointTextureUnit = 0;
-constexpr GLint kBilinearTextureUnit = 1;
+// The texture unit the program samples.
+constexpr GLuint kTextureUnit = 0;
 
 struct GLSceneProgram {
     GLuint program = 0;

@@ -1,5 +1,6 @@
 #include "platform/GLTexture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/GLQuadBatch.h"
@@ -39,6 +40,9 @@ void GLTexture::Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch
     TexelBlock block{x, y, w, h, argb, pitch};
     if (!shared_->alive || !ClipBlock(block, width_, height_)) return;
     std::vector<uint32_t> texels = ToTexels(format_, block);
+    hardAlpha_ = hardAlpha_ && std::all_of(texels.begin(), texels.end(), [](uint32_t texel) {
+        return texel >> 24 == 0 || texel >> 24 == 0xFF;
+    });
     if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
     const GLFunctions& gl = shared_->gl;
     gl.BindTexture(GL_TEXTURE_2D, name_);

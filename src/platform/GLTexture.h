@@ -1,5 +1,6 @@
 // A texture of the OpenGL device: an RGBA8 texture with one level whose texels keep the precision
-// of the format the game asked for.
+// of the format the game asked for. It knows whether every texel's alpha is 0 or 255 (the device
+// draws such textures without blending where that gives the same pixels).
 #pragma once
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
     void Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch) override;
 
     GLuint Name() const { return name_; }
+    // True while no texel with an alpha between 0 and 255 was filled in.
+    bool HardAlpha() const { return hardAlpha_; }
     const GLShared* Owner() const { return shared_.get(); }
 
 private:
@@ -31,6 +34,7 @@ private:
     int width_;
     int height_;
     PixelFormat format_;
+    bool hardAlpha_ = true;  // made transparent black
 };
 
 }  // namespace platform
