@@ -75,6 +75,7 @@ void GLBatch::Draw(const Texture& texture, platform::Filter filter) {
     if (shared == nullptr || shared->batch == nullptr || glTexture == nullptr) return;
     const platform::GLFunctions& gl = shared->gl;
     // The scene's picture has soft edges: blended, as the device draws it.
+    gl.UseProgram(shared->batch->Program(platform::Shading::Blended));
     gl.Enable(GL_BLEND);
     gl.BindTexture(GL_TEXTURE_2D, glTexture->Name());
     gl.BindSampler(platform::kTextureUnit, shared->batch->Sampler(filter));

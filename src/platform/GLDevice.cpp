@@ -1,5 +1,7 @@
 #include "platform/GLDevice.h"
 
+#include <algorithm>
+
 #include "platform/GLSystemFont.h"
 #include "platform/GLTexture.h"
 #include "platform/GLVertexBuffer.h"
@@ -29,8 +31,10 @@ GLDevice::GLDevice(uint32_t windowId, std::shared_ptr<GLShared> shared)
 
 bool GLDevice::Init(const PresentParams& params, std::string& error) {
     const GLFunctions& gl = shared_->gl;
-    if (!CreateSceneProgram(gl, program_, error)) return false;
-    if (!batch_.Create()) {
+    if (!CreateSceneProgram(gl, AlphaTest::Off, plainProgram_, error) ||
+        !CreateSceneProgram(gl, AlphaTest::On, program_, error))
+        return false;
+    if (!batch_.Create(program_.program, plainProgram_.program)) {
         error = "OpenGL vertex buffer not made";
         return false;
     }
@@ -75,6 +79,7 @@ GLDevice::~GLDevice() {
         batch_.Destroy();
         gl.DeleteTextures(1, &whiteTexture_);
         gl.DeleteProgram(program_.program);
+        gl.DeleteProgram(plainProgram_.program);
     }
     shared_->texture = nullptr;
 }
@@ -152,7 +157,10 @@ void GLDevice::InitScene(int width, int height) {
         0, 0, 0, 0,
         -(right + left) / (right - left), -(top + bottom) / (bottom - top), 0, 1,
     };
-    shared_->gl.UniformMatrix4fv(program_.projection, 1, GL_FALSE, projection);
+    for (const GLSceneProgram* program : {&plainProgram_, &program_}) {
+        shared_->gl.UseProgram(program->program);
+        shared_->gl.UniformMatrix4fv(program->projection, 1, GL_FALSE, projection);
+    }
     SetBlend(BlendMode::Normal);
 }
 
@@ -177,25 +185,44 @@ void GLDevice::SetTexture(DeviceTexture* texture) {
 void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
     if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == nullptr)) return;
-    if (shared_->texture == nullptr) {
-        batch_.Add(whiteTexture_, vertices, filter_, QuadBlending(true, vertices));
-        return;
-    }
-    batch_.Add(drawTexture_->Name(), vertices, filter_, QuadBlending(drawTexture_->HardAlpha(), vertices));
+    const GLTexture* texture = shared_->texture != nullptr ? drawTexture_ : nullptr;
+    batch_.Add(texture != nullptr ? texture->Name() : whiteTexture_, vertices, filter_, QuadShading(texture, vertices));
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
     if (!Fits(buffer, sizeof(ColorVertex))) return;
     SpriteVertex corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, 0, 0};
-    batch_.Add(whiteTexture_, corners, filter_, QuadBlending(true, corners));
+    batch_.Add(whiteTexture_, corners, filter_, QuadShading(nullptr, corners));
 }
 
-Blending GLDevice::QuadBlending(bool hardAlphaTexture, const SpriteVertex vertices[4]) const {
-    if (blend_ != BlendMode::Normal || filter_ != Filter::Point || !hardAlphaTexture) return Blending::On;
+Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const {
+    if (blend_ != BlendMode::Normal || filter_ != Filter::Point) return Shading::Blended;
     for (int i = 0; i < 4; ++i)
-        if (vertices[i].color >> 24 != 0xFF) return Blending::On;
-    return Blending::Off;
+        if (vertices[i].color >> 24 != 0xFF) return Shading::Blended;
+    if (texture == nullptr) return Shading::Opaque;  // the white texel
+    if (CoversScene(vertices)) {
+        float u0 = vertices[0].u, u1 = u0, v0 = vertices[0].v, v1 = v0;
+        for (int i = 1; i < 4; ++i) {
+            u0 = std::min(u0, vertices[i].u);
+            u1 = std::max(u1, vertices[i].u);
+            v0 = std::min(v0, vertices[i].v);
+            v1 = std::max(v1, vertices[i].v);
+        }
+        if (texture->OpaqueWithin(u0, v0, u1, v1)) return Shading::Opaque;
+    }
+    return texture->HardAlpha() ? Shading::AlphaTested : Shading::Blended;
+}
+
+// Pixels lie half a pixel or more inside every edge of such a quad, so each one samples its
+// texture strictly inside the quad's texture coordinates.
+bool GLDevice::CoversScene(const SpriteVertex v[4]) const {
+    const bool rectangle = v[0].y == v[1].y && v[2].y == v[3].y && v[1].x == v[2].x && v[3].x == v[0].x;
+    if (!rectangle) return false;
+    const float left = -static_cast<float>(sceneWidth_ / 2) - 0.5f;
+    const float top = static_cast<float>(sceneHeight_ / 2) + 0.5f;
+    return std::min(v[0].x, v[1].x) <= left && std::max(v[0].x, v[1].x) >= left + static_cast<float>(sceneWidth_) &&
+           std::max(v[0].y, v[2].y) >= top && std::min(v[0].y, v[2].y) <= top - static_cast<float>(sceneHeight_);
 }
 
 bool GLDevice::Fits(VertexBuffer& buffer, int stride) {

@@ -65,13 +65,16 @@ private:
     int RefreshRate() const;
     // True when the buffer is one of ours with the stride.
     static bool Fits(VertexBuffer& buffer, int stride);
-    // Whether a quad of these vertices, sampling a texture whose texels are all of alpha 0 or 255
-    // (or not), is blended in the current blend and filter.
-    Blending QuadBlending(bool hardAlphaTexture, const SpriteVertex vertices[4]) const;
+    // How a quad of these vertices and texture (null: untextured) is drawn in the current blend
+    // and filter.
+    Shading QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const;
+    // True for a rectangle with sides along the axes that reaches over the whole scene.
+    bool CoversScene(const SpriteVertex vertices[4]) const;
 
     uint32_t windowId_;
     std::shared_ptr<GLShared> shared_;
-    GLSceneProgram program_;
+    GLSceneProgram program_;       // with the alpha test
+    GLSceneProgram plainProgram_;  // without
     GLQuadBatch batch_;
     PresentPacer pacer_{PresentPacer::SystemClock()};
     GLuint whiteTexture_ = 0;  // bound for untextured draws

@@ -17,7 +17,9 @@ constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-bool GLQuadBatch::Create() {
+bool GLQuadBatch::Create(GLuint alphaTestedProgram, GLuint plainProgram) {
+    alphaTestedProgram_ = alphaTestedProgram;
+    plainProgram_ = plainProgram;
     gl_.GenVertexArrays(1, &vertexArray_);
     gl_.GenBuffers(1, &buffer_);
     gl_.GenSamplers(2, samplers_);
@@ -58,11 +60,11 @@ void GLQuadBatch::Destroy() {
     ringNext_ = 0;
 }
 
-void GLQuadBatch::Add(GLuint texture, const SpriteVertex corners[4], Filter filter, Blending blending) {
-    if (texture != texture_ || filter != filter_ || blending != blending_) Flush();
+void GLQuadBatch::Add(GLuint texture, const SpriteVertex corners[4], Filter filter, Shading shading) {
+    if (texture != texture_ || filter != filter_ || shading != shading_) Flush();
     texture_ = texture;
     filter_ = filter;
-    blending_ = blending;
+    shading_ = shading;
     for (int corner : kTriangleCorners) {
         const SpriteVertex& c = corners[corner];
         vertices_.push_back({c.x, c.y, c.color, c.u, c.v});
@@ -94,7 +96,8 @@ void GLQuadBatch::Flush() {
     const int count = static_cast<int>(vertices_.size());
     gl_.BindTexture(GL_TEXTURE_2D, texture_);
     gl_.BindSampler(kTextureUnit, Sampler(filter_));
-    if (blending_ == Blending::On)
+    gl_.UseProgram(Program(shading_));
+    if (shading_ == Shading::Blended)
         gl_.Enable(GL_BLEND);
     else
         gl_.Disable(GL_BLEND);

@@ -18,17 +18,23 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+// The fragment shader, with the alpha test's line between its two parts or without it.
+constexpr const char* kFragmentShaderStart = R"(#version 330 core
 uniform sampler2D image;
 in vec4 vertexColor;
 in vec2 vertexTexCoord;
 out vec4 fragmentColor;
 void main() {
     vec4 color = texture(image, vertexTexCoord) * vertexColor;
-    if (color.a < 0.5 / 255.0) discard;
-    fragmentColor = color;
+)";
+constexpr const char* kAlphaTest = "    if (color.a < 0.5 / 255.0) discard;\n";
+constexpr const char* kFragmentShaderEnd = R"(    fragmentColor = color;
 }
 )";
+
+std::string FragmentShader(AlphaTest alphaTest) {
+    return std::string(kFragmentShaderStart) + (alphaTest == AlphaTest::On ? kAlphaTest : "") + kFragmentShaderEnd;
+}
 
 GLuint CompileShader(const GLFunctions& gl, GLenum type, const char* source, std::string& error) {
     GLuint shader = gl.CreateShader(type);
@@ -46,10 +52,11 @@ GLuint CompileShader(const GLFunctions& gl, GLenum type, const char* source, std
 
 }  // namespace
 
-bool CreateSceneProgram(const GLFunctions& gl, GLSceneProgram& out, std::string& error) {
+bool CreateSceneProgram(const GLFunctions& gl, AlphaTest alphaTest, GLSceneProgram& out, std::string& error) {
     GLuint vertex = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, error);
     if (vertex == 0) return false;
-    GLuint fragment = CompileShader(gl, GL_FRAGMENT_SHADER, kFragmentShader, error);
+    const std::string fragmentSource = FragmentShader(alphaTest);
+    GLuint fragment = CompileShader(gl, GL_FRAGMENT_SHADER, fragmentSource.c_str(), error);
     if (fragment == 0) {
         gl.DeleteShader(vertex);
         return false;

@@ -1,6 +1,7 @@
 // A texture of the OpenGL device: an RGBA8 texture with one level whose texels keep the precision
-// of the format the game asked for. It knows whether every texel's alpha is 0 or 255 (the device
-// draws such textures without blending where that gives the same pixels).
+// of the format the game asked for. It knows whether every texel's alpha is 0 or 255, and a
+// rectangle of texels of alpha 255 (the device leaves blending and the alpha test out where that
+// gives the same pixels).
 #pragma once
 
 #include <memory>
@@ -24,6 +25,9 @@ public:
     GLuint Name() const { return name_; }
     // True while no texel with an alpha between 0 and 255 was filled in.
     bool HardAlpha() const { return hardAlpha_; }
+    // True when every texel that a point sampler takes for texture coordinates strictly inside
+    // (u0, v0) to (u1, v1) has alpha 255.
+    bool OpaqueWithin(float u0, float v0, float u1, float v1) const;
     const GLShared* Owner() const { return shared_.get(); }
 
 private:
@@ -35,6 +39,10 @@ private:
     int height_;
     PixelFormat format_;
     bool hardAlpha_ = true;  // made transparent black
+    // Texels [x0, x1) x [y0, y1) have alpha 255; empty at first.
+    struct TexelRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    } opaque_;
 };
 
 }  // namespace platform
