@@ -1,6 +1,7 @@
 #include "platform/GLDevice.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/GLSystemFont.h"
 #include "platform/GLTexture.h"
@@ -13,6 +14,13 @@ namespace {
 
 constexpr int kDefaultSceneWidth = 800;
 constexpr int kDefaultSceneHeight = 600;
+
+// The block formats kept in their blocks. A software rasteriser decodes blocks as it samples them:
+// on Mesa's llvmpipe a level's frame cost 1.3 to 1.6 ms more CPU with its DXT1 pictures (the sky,
+// drawn over the whole screen twice a frame) kept in blocks, and nothing measurable more with
+// the DXT5 ones (the soft-edged sprites, panels and fonts, four times their size decoded). DXT3,
+// which no picture of the data set uses, is decoded as before.
+bool KeepsBlocks(PixelFormat format) { return format == PixelFormat::DXT5; }
 
 float Channel(uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255.0f; }
 
@@ -46,6 +54,7 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    takesBlocks_ = HasExtension("GL_EXT_texture_compression_s3tc");
 
     gl.Disable(GL_FRAMEBUFFER_SRGB);
     gl.Disable(GL_CULL_FACE);
@@ -123,6 +132,24 @@ std::unique_ptr<DeviceTexture> GLDevice::CreateTexture(int width, int height, Pi
         format == PixelFormat::Unknown)
         return nullptr;
     return GLTexture::Create(shared_, width, height, format);
+}
+
+std::unique_ptr<DeviceTexture> GLDevice::CreateBlockTexture(int width, int height, PixelFormat format) {
+    if (!takesBlocks_ || !KeepsBlocks(format) || width <= 0 || height <= 0 || width > maxTextureSize_ ||
+        height > maxTextureSize_)
+        return nullptr;
+    return GLTexture::CreateBlocks(shared_, width, height, format);
+}
+
+bool GLDevice::HasExtension(const char* name) const {
+    const GLFunctions& gl = shared_->gl;
+    GLint count = 0;
+    gl.GetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* extension = reinterpret_cast<const char*>(gl.GetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (extension != nullptr && std::strcmp(extension, name) == 0) return true;
+    }
+    return false;
 }
 
 std::unique_ptr<VertexBuffer> GLDevice::CreateVertexBuffer(int bytes, int stride) {

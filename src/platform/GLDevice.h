@@ -31,6 +31,8 @@ public:
 
     int MaxTextureSize() const override { return maxTextureSize_; }
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, PixelFormat format) override;
+    // Where OpenGL takes S3TC blocks, for the formats listed in KeepsBlocks.
+    std::unique_ptr<DeviceTexture> CreateBlockTexture(int width, int height, PixelFormat format) override;
     std::unique_ptr<VertexBuffer> CreateVertexBuffer(int bytes, int stride) override;
     std::unique_ptr<SystemFont> CreateSystemFont() override;
 
@@ -63,6 +65,8 @@ private:
     void DeleteBackBuffer();
     // The refresh rate of the window's display; 0 when unknown.
     int RefreshRate() const;
+    // True when OpenGL names the extension.
+    bool HasExtension(const char* name) const;
     // True when the buffer is one of ours with the stride.
     static bool Fits(VertexBuffer& buffer, int stride);
     // How a quad of these vertices and texture (null: untextured) is drawn in the current blend
@@ -84,6 +88,7 @@ private:
     int sceneWidth_ = 0;
     int sceneHeight_ = 0;
     int maxTextureSize_ = 0;
+    bool takesBlocks_ = false;  // OpenGL has S3TC
     bool sixteenBit_ = false;  // the back buffer keeps 5-6-5 bits
     BlendMode blend_ = BlendMode::Normal;
     Filter filter_ = Filter::Point;

@@ -5,94 +5,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/Graphics.h"
+#include "GLSceneTest.h"
 
 namespace {
 
-using namespace platform;
+using namespace gl_scene;
 
-constexpr uint32_t kBackground = 0xFF204060u;
+using GLShadingTest = GLSceneTest;
+
 constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kGrey = 0xFF808080u;
-
-// A scene rectangle in screen pixels, drawn with texture coordinates (u0, v0) to (u1, v1).
-struct Placement {
-    float left, top, width, height;
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-};
-
-// The whole 800 x 600 scene.
-constexpr Placement kWholeScene{0, 0, 800, 600};
-
-class GLShadingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        video = MakeOpenGLVideoSystem();
-        if (!video->LoadLibrary()) GTEST_SKIP() << "no display: " << video->LastError();
-        api = video->CreateApi();
-        ASSERT_NE(api, nullptr) << video->LastError();
-        window = video->CreateMainWindow("Glintrock", false, 800, 600);
-        ASSERT_NE(window, nullptr) << video->LastError();
-        PresentParams params;
-        device = api->CreateDevice(*window, params);
-        ASSERT_NE(device, nullptr) << video->LastError();
-        device->InitScene(800, 600);
-        sprites = device->CreateVertexBuffer(4 * sizeof(SpriteVertex), sizeof(SpriteVertex));
-        ASSERT_NE(sprites, nullptr);
-        device->Clear(kBackground);
-    }
-
-    void TearDown() override {
-        sprites.reset();
-        device.reset();
-        window.reset();
-        api.reset();
-        video.reset();
-    }
-
-    // A side x side texture with the block of texels filled in at its top-left corner.
-    std::unique_ptr<DeviceTexture> MakeTexture(int side, int w, int h, const std::vector<uint32_t>& texels) {
-        auto texture = device->CreateTexture(side, side, PixelFormat::A8R8G8B8);
-        EXPECT_NE(texture, nullptr);
-        if (texture) texture->Fill(0, 0, w, h, texels.data(), w);
-        return texture;
-    }
-
-    // Draws as the sprite renderer places quads: screen pixel (px, py) at scene (px - 400 - 0.5,
-    // 300 - py + 0.5), corners top-left, top-right, bottom-right, bottom-left.
-    void Draw(DeviceTexture& texture, const Placement& at, uint32_t colour = 0xFFFFFFFFu) {
-        const float left = at.left - 400.5f, top = 300.5f - at.top;
-        const float x[4] = {left, left + at.width, left + at.width, left};
-        const float y[4] = {top, top, top - at.height, top - at.height};
-        const float u[4] = {at.u0, at.u1, at.u1, at.u0}, v[4] = {at.v0, at.v0, at.v1, at.v1};
-        SpriteVertex quad[4];
-        for (int i = 0; i < 4; ++i) quad[i] = {x[i], y[i], 1.0f, colour, u[i], v[i]};
-        device->SetTexture(&texture);
-        device->DrawQuad(*sprites, quad);
-    }
-
-    void ReadBack() {
-        device->EndScene();
-        int width = 0, height = 0;
-        ASSERT_TRUE(device->ReadBack(pixels, width, height));
-        ASSERT_EQ(width, 800);
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-shading-" + name + ".png", pixels, width, height));
-    }
-
-    uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * 800 + x]; }
-
-    std::unique_ptr<VideoSystem> video;
-    std::unique_ptr<GraphicsApi> api;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<RenderDevice> device;
-    std::unique_ptr<VertexBuffer> sprites;
-    std::vector<uint32_t> pixels;
-};
 
 // `source` over `below` in the normal blend with the source's alpha, per channel.
 uint32_t Blended(uint32_t source, uint32_t below) {
