@@ -71,11 +71,11 @@ for round in $(seq "$ROUNDS"); do
     -v round="$round" 'BEGIN {
     wall = t1 - t0
     printf "round %d: %d frames in %.1f s: %.1f frames/s, CPU %.1f%% of one core, %.2f ms a frame, RSS %.0f MB\n",
-      round, f, wall, f / wall, 100 * c / hz / wall, f > 0 ? 1000 * c / hz / f : 0, kb / 1024
+      round, f, wall, f / wall, 100 * c / hz / wall, (f > 0 ? 1000 * c / hz / f : 0), kb / 1024
   }' | tee -a "$WORK/rounds"
   grep -h "Present ->" "$home/Brindlewick/Quarrymoss/Quarrymoss.log" || true
 done
-"$BENCH" --benchmark_filter='^gl/EmptyFrame$' --benchmark_repetitions="$ROUNDS" \
+"$BENCH" --benchmark_filter='^gl/EmptyFrame/' --benchmark_repetitions=$((ROUNDS > 3 ? ROUNDS : 3)) \
   --benchmark_report_aggregates_only=true 2>/dev/null |
   awk '/_median/ { for (i = 1; i <= NF; ++i) if ($i ~ /^cpu_per_frame=/) { split($i, kv, "="); print kv[2] } }' \
   > "$WORK/empty"
@@ -88,7 +88,7 @@ GAME="$game" WORK="$work" COUNT_FILE="$work/presents" COUNTER="$counter" BENCH="
 # Medians of the rounds, and the empty frame's CPU (a figure such as 1.2m is in milliseconds).
 empty="$(sed -e 's/m$/e-3/' -e 's/u$/e-6/' "$work/empty")"
 sed -E 's/.*: ([0-9.]+) frames\/s, CPU ([0-9.]+)% of one core, ([0-9.]+) ms a frame, RSS ([0-9]+) MB/\1 \2 \3 \4/' \
-  "$work/rounds" | sort -n -k3 | awk -v empty="$empty" -v what="${pack:-the menu}" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" '
+  "$work/rounds" | awk -v empty="$empty" -v what="${pack:-the menu}" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" '
   { fps[NR] = $1; cpu[NR] = $2; ms[NR] = $3; rss[NR] = $4 }
   function median(a, n,   i, j, t, b) {
     for (i = 1; i <= n; ++i) b[i] = a[i]
