@@ -1,6 +1,7 @@
-// The OpenGL device on a real display for tests of what it draws: an 800 x 600 scene cleared to
-// kBackground, textures, quads placed as the sprite renderer places them, and the back buffer read
-// back (and kept as a screenshot named after the test). Tests skip where no display can be had.
+// The OpenGL device on a real display, made as the game makes it, for tests of what it draws: the
+// 800 x 600 scene cleared to kBackground, textures, quads placed as the sprite renderer places
+// them, and the back buffer read back (and kept as a screenshot named after the test). Tests skip
+// where no display can be had.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "RealDeviceTest.h"
+#include "engine/GraphicsDevice.h"
 #include "platform/Graphics.h"
 
 namespace gl_scene {
@@ -26,30 +29,16 @@ struct Placement {
 // The whole 800 x 600 scene.
 constexpr Placement kWholeScene{0, 0, 800, 600};
 
-class GLSceneTest : public ::testing::Test {
+class GLSceneTest : public RealDeviceTest {
 protected:
     void SetUp() override {
-        video = MakeOpenGLVideoSystem();
-        if (!video->LoadLibrary()) GTEST_SKIP() << "no display: " << video->LastError();
-        api = video->CreateApi();
-        ASSERT_NE(api, nullptr) << video->LastError();
-        window = video->CreateMainWindow("Glintrock", false, 800, 600);
-        ASSERT_NE(window, nullptr) << video->LastError();
-        PresentParams params;
-        device = api->CreateDevice(*window, params);
-        ASSERT_NE(device, nullptr) << video->LastError();
-        device->InitScene(800, 600);
-        sprites = device->CreateVertexBuffer(4 * sizeof(SpriteVertex), sizeof(SpriteVertex));
-        ASSERT_NE(sprites, nullptr);
+        RealDeviceTest::SetUp();
+        if (!started) return;
+        StartDevice();
+        device = pd3dDevice.get();
+        ASSERT_NE(device, nullptr);
+        ASSERT_NE(pSpriteVB, nullptr);
         device->Clear(kBackground);
-    }
-
-    void TearDown() override {
-        sprites.reset();
-        device.reset();
-        window.reset();
-        api.reset();
-        video.reset();
     }
 
     // A side x side texture with the block of texels filled in at its top-left corner.
@@ -71,7 +60,7 @@ protected:
         SpriteVertex quad[4];
         for (int i = 0; i < 4; ++i) quad[i] = {x[i], y[i], 1.0f, colour, u[i], v[i]};
         device->SetTexture(&texture);
-        device->DrawQuad(*sprites, quad);
+        device->DrawQuad(*pSpriteVB, quad);
     }
 
     void ReadBack() {
@@ -85,11 +74,7 @@ protected:
 
     uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * 800 + x]; }
 
-    std::unique_ptr<VideoSystem> video;
-    std::unique_ptr<GraphicsApi> api;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<RenderDevice> device;
-    std::unique_ptr<VertexBuffer> sprites;
+    RenderDevice* device = nullptr;  // the engine's
     std::vector<uint32_t> pixels;
 };
 
