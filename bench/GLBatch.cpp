@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/AppWindow.h"
+#include "platform/GLQuadBatch.h"
 #include "platform/GLSceneProgram.h"
 #include "platform/GLShared.h"
 #include "platform/GLTexture.h"
@@ -69,17 +70,15 @@ bool GLBatch::Create(const std::vector<QuadVertices>& quads) {
 }
 
 void GLBatch::Draw(const Texture& texture, platform::Filter filter) {
-    static auto vertexAttrib1f = reinterpret_cast<PFNGLVERTEXATTRIB1FPROC>(SDL_GL_GetProcAddress("glVertexAttrib1f"));
     platform::GLShared* shared = Shared();
     auto* glTexture = dynamic_cast<platform::GLTexture*>(texture.texture.Get());
-    if (shared == nullptr || glTexture == nullptr || vertexAttrib1f == nullptr) return;
+    if (shared == nullptr || shared->batch == nullptr || glTexture == nullptr) return;
     const platform::GLFunctions& gl = shared->gl;
-    // Every vertex of the batch has the filter: the attribute is left out of the vertex array.
-    vertexAttrib1f(platform::kBilinearAttribute, filter == platform::Filter::Bilinear ? 1.0f : 0.0f);
-    gl.ActiveTexture(GL_TEXTURE1);
+    // The scene's picture has soft edges: blended, as the device draws it.
+    gl.UseProgram(shared->batch->Program(platform::Shading::Blended));
+    gl.Enable(GL_BLEND);
     gl.BindTexture(GL_TEXTURE_2D, glTexture->Name());
-    gl.ActiveTexture(GL_TEXTURE0);
-    gl.BindTexture(GL_TEXTURE_2D, glTexture->Name());
+    gl.BindSampler(platform::kTextureUnit, shared->batch->Sampler(filter));
     gl.BindVertexArray(vertexArray_);
     gl.BindBuffer(GL_ARRAY_BUFFER, buffer_);
     gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(triangles_.size() * sizeof(platform::SpriteVertex)),

@@ -1,7 +1,8 @@
-// One game frame of the busiest default level: the game world's update (one sub-step of 1.0 time
+// One game frame of the busiest default level (and of the busiest level of each world): the game world's update (one sub-step of 1.0 time
 // unit) and the whole layered drawing of the level and its objects, on the null device (the CPU
-// cost) and on the OpenGL device (with the present and a wait for OpenGL to finish). The level is
-// loaded from the generated game folder as a "RunStr" start would load it.
+// cost) and on the OpenGL device (with the present and a wait for OpenGL to finish; its CPU counter
+// is the whole process's, the rasteriser's threads too). The level is loaded from the generated
+// game folder as a "RunStr" start would load it.
 #include "GameFrameBench.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "BenchDevice.h"
 #include "GLBatch.h"
+#include "ProcessCpu.h"
 #include "app/GameFrame.h"
 #include "data/LevelPack.h"
 #include "engine/GraphicsDevice.h"
@@ -25,8 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The level with the most non-empty cells of every default pack.
-bool FindBusiestLevel(LevelRecord& busiest, std::string& name) {
+constexpr int kAnyWorld = -1;
+constexpr int kWorlds = 3;
+
+// The level with the most non-empty cells of every default pack, of the world or of any.
+bool FindBusiestLevel(int world, LevelRecord& busiest, std::string& name) {
     size_t most = 0;
     for (const char* folder : {"packs/kids", "packs/standard"}) {
         std::error_code error;
@@ -35,6 +40,7 @@ bool FindBusiestLevel(LevelRecord& busiest, std::string& name) {
             LevelPack pack;
             if (!platform::ReadFile(entry.path().string(), bytes) || !ParseLevelPack(bytes, pack)) continue;
             for (size_t i = 0; i < pack.size(); ++i) {
+                if (world != kAnyWorld && pack[i].world != world) continue;
                 size_t used = 0;
                 for (size_t c = 0; c < pack[i].level.size(); ++c) used += pack[i].level[c] != 0 || pack[i].objects[c] != 0;
                 if (used <= most) continue;
@@ -60,9 +66,9 @@ void FillGrids(const LevelRecord& level) {
 std::string g_LevelName;
 
 // Loads the level on the current device, as a new game would.
-bool LoadLevel() {
+bool LoadLevel(int world) {
     LevelRecord level;
-    if (!FindBusiestLevel(level, g_LevelName)) return false;
+    if (!FindBusiestLevel(world, level, g_LevelName)) return false;
     g_WorldIndex = level.world;
     FillGrids(level);
     g_LevelObject.Init();
@@ -82,7 +88,7 @@ void GameFrame() {
 }
 
 void NullGameFrames(benchmark::State& state) {
-    if (!UseDevice(DeviceKind::Null) || !LoadLevel()) {
+    if (!UseDevice(DeviceKind::Null) || !LoadLevel(kAnyWorld)) {
         state.SkipWithError("no null device or no level (run in the game folder)");
         return;
     }
@@ -97,17 +103,19 @@ void NullGameFrames(benchmark::State& state) {
     ReleaseLevel();
 }
 
-void GLGameFrames(benchmark::State& state) {
-    if (!UseDevice(DeviceKind::OpenGL) || !CountGLDrawCalls() || !LoadLevel()) {
+void GLGameFrames(benchmark::State& state, int world) {
+    if (!UseDevice(DeviceKind::OpenGL) || !CountGLDrawCalls() || !LoadLevel(world)) {
         state.SkipWithError("no OpenGL device or no level (run under a display, in the game folder)");
         return;
     }
     const int64_t before = GLDrawCalls();
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
         GameFrame();
         g_Renderer.Present();
         FinishGL();
     }
+    SetProcessCpuPerFrame(state, cpu);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls_per_frame"] =
         benchmark::Counter(static_cast<double>(GLDrawCalls() - before), benchmark::Counter::kAvgIterations);
@@ -119,5 +127,8 @@ void GLGameFrames(benchmark::State& state) {
 
 void RegisterGameFrameBenchmarks() {
     benchmark::RegisterBenchmark("null/GameFrame", NullGameFrames);
-    benchmark::RegisterBenchmark("gl/GameFrame", GLGameFrames)->UseRealTime();
+    benchmark::RegisterBenchmark("gl/GameFrame", GLGameFrames, kAnyWorld)->UseRealTime();
+    for (int world = 0; world < kWorlds; ++world)
+        benchmark::RegisterBenchmark(("gl/GameFrame/world" + std::to_string(world)).c_str(), GLGameFrames, world)
+            ->UseRealTime();
 }

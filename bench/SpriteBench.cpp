@@ -14,6 +14,7 @@
 #include "GLBatch.h"
 #include "GameFrameBench.h"
 #include "MonsterBench.h"
+#include "ProcessCpu.h"
 #include "engine/GraphicsDevice.h"
 
 namespace {
@@ -90,7 +91,8 @@ void GLFrame(Draw draw) {
     FinishGL();
 }
 
-void FrameCounters(benchmark::State& state, int64_t drawCalls) {
+void FrameCounters(benchmark::State& state, int64_t drawCalls, double cpuStart) {
+    SetProcessCpuPerFrame(state, cpuStart);
     const double frames = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["sprites_per_s"] = benchmark::Counter(frames * kSceneSprites, benchmark::Counter::kIsRate);
@@ -101,8 +103,18 @@ void FrameCounters(benchmark::State& state, int64_t drawCalls) {
 void GLFrames(benchmark::State& state, SpriteStyle style, bool animations) {
     if (!StartOpenGL(state)) return;
     const int64_t before = GLDrawCalls();
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) GLFrame([&] { DrawScene(style, animations); });
-    FrameCounters(state, GLDrawCalls() - before);
+    FrameCounters(state, GLDrawCalls() - before, cpu);
+}
+
+// The limit of every frame: a clear and a present, nothing drawn.
+void GLEmptyFrames(benchmark::State& state) {
+    if (!StartOpenGL(state)) return;
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) GLFrame([] {});
+    SetProcessCpuPerFrame(state, cpu);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 std::vector<uint32_t> Screen() {
@@ -132,8 +144,9 @@ void GLBatchFrames(benchmark::State& state, SpriteStyle style) {
     for (size_t i = 0; i < oneByOne.size() && i < batched.size(); ++i) differing += oneByOne[i] != batched[i];
 
     const int64_t before = GLDrawCalls();
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) GLFrame(drawBatch);
-    FrameCounters(state, GLDrawCalls() - before);
+    FrameCounters(state, GLDrawCalls() - before, cpu);
     state.counters["differing_pixels"] = differing;
 }
 
@@ -148,6 +161,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("null/DrawSprite/" + name).c_str(), NullFrames, style, false);
         benchmark::RegisterBenchmark(("null/DrawAnimation/" + name).c_str(), NullFrames, style, true);
     }
+    benchmark::RegisterBenchmark("gl/EmptyFrame", GLEmptyFrames)->UseRealTime();
     for (SpriteStyle style : kSpriteStyles) {
         const std::string name = StyleName(style);
         benchmark::RegisterBenchmark(("gl/DrawSprite/" + name).c_str(), GLFrames, style, false)->UseRealTime();

@@ -86,7 +86,7 @@ void FrameMove() {
     const GameData& data = g_Menu->gameData;
     g_LastLevel = data.IsLastLevel();
     g_IsFirstPack = data.IsFirstPack();
-    g_EasyGame = data.Difficulty == 0;
+    g_EasyGame = data.IsEasy();
     g_Renderer.UpdateShakes();
     if (!pd3dDevice) return;
 

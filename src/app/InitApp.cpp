@@ -27,12 +27,13 @@ int ReadConfigInt(const char* key, int defaultValue) {
 
 
 HRESULT InitApp() {
-    // 1. The log and its banner.
-    g_Log = new Log(g_SettingsFolder + "Quarrymoss.log");
+    // 1. The log, its banner, and a damaged player data file that the game data set aside.
+    g_Log = new Log(LogFile());
     LogWrite("====================================================\n");
     LogWrite("Glintrock");
     LogWrite("\n====================================================\n");
     LogWrite("\n");
+    g_Menu->gameData.LogDamagedSave();
 
     // 2. Window settings.
     g_FullScreen = ReadConfigInt("FullScreen", 3);

@@ -120,17 +120,11 @@ bool LogoScreens::AnyInputPressed() {
     bool pressed = false;
     if (g_pKeyboard) {
         platform::KeyboardState keys;
-        if (g_pKeyboard->Read(keys))
-            pressed = keys.AnyDown();
-        else
-            g_pKeyboard->Acquire();
+        pressed = ReadDevice(*g_pKeyboard, keys) && keys.AnyDown();
     }
     if (g_pMouse) {
         platform::MouseState mouse;
-        if (g_pMouse->Read(mouse))
-            pressed = pressed || mouse.IsButtonDown(0) || mouse.IsButtonDown(1);
-        else
-            g_pMouse->Acquire();
+        if (ReadDevice(*g_pMouse, mouse)) pressed = pressed || mouse.IsButtonDown(0) || mouse.IsButtonDown(1);
     }
     if (pressed) platform::FlushInputEvents();
     return pressed;

@@ -7,8 +7,6 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 
-std::string g_SettingsFolder;
-
 namespace {
 
 constexpr int kRunStrSize = 1024;
@@ -18,7 +16,7 @@ constexpr int kRunStrSize = 1024;
 void CreateSettingsFolder() {
     std::string appData = platform::AppDataFolder();
     if (appData.empty()) return;
-    g_SettingsFolder = appData + "/Brindlewick/Quarrymoss/";
+    g_SettingsFolder = appData + "/" + kSettingsSubfolder;
     for (size_t slash = g_SettingsFolder.find('/', 1); slash != std::string::npos;
          slash = g_SettingsFolder.find('/', slash + 1))
         platform::CreateFolder(g_SettingsFolder.substr(0, slash));  // an existing level is fine
@@ -27,8 +25,8 @@ void CreateSettingsFolder() {
 // The default configuration, copied on the first run only: the player's own files are never
 // replaced, and a copy that fails leaves the defaults to the readers.
 void CopyFirstRunFiles() {
-    platform::CopyFileIfAbsent(".\\Data\\Config\\Config.ini", g_SettingsFolder + "Config.ini");
-    platform::CopyFileIfAbsent(".\\Data\\Config\\Controls.ini", g_SettingsFolder + "Controls.ini");
+    platform::CopyFileIfAbsent(".\\Data\\Config\\Config.ini", ConfigFile());
+    platform::CopyFileIfAbsent(".\\Data\\Config\\Controls.ini", ControlsFile());
 }
 
 // Appends the folder's packs in byte order of their names (the listing's order) while the list has
@@ -84,7 +82,7 @@ GameData::GameData() {
     CreateSettingsFolder();
     CopyFirstRunFiles();
 
-    std::string config = g_SettingsFolder + "config.ini";
+    std::string config = ConfigFile();
     g_MusicVolume = platform::IniGetInt(kConfigSection, "DefaultVolume", 50, config);
     CurrentPlayer = 0;
 
@@ -141,8 +139,8 @@ LevelGrid GameData::GetObjectMap() const {
 
 void GameData::SelectDifficulty(int difficulty) {
     Difficulty = difficulty == 1 ? 1 : 0;
-    CurrentPacks = Difficulty == 1 ? NormalPacks : EasyPacks;
-    CurrentPackPaths = Difficulty == 1 ? NormalPackPaths : EasyPackPaths;
+    CurrentPacks = IsEasy() ? EasyPacks : NormalPacks;
+    CurrentPackPaths = IsEasy() ? EasyPackPaths : NormalPackPaths;
 }
 
 bool GameData::SelectLevel(uint32_t pack, uint32_t level) {
@@ -162,13 +160,12 @@ void GameData::StepLevel(bool apply, bool back) {
 }
 
 void GameData::UpdateProgress() {
-    if (!CurrentLevel() || PackIndex >= kMaxPackProgress || CurrentPlayer < 0 ||
-        static_cast<size_t>(CurrentPlayer) >= Players.size())
-        return;
-    PlayerRecord& player = Players[CurrentPlayer];
-    uint16_t* reached = Difficulty == 0 ? player.reachedEasy : player.reachedNormal;
+    PlayerRecord* player = CurrentPlayerRecord();
+    if (!CurrentLevel() || PackIndex >= kMaxPackProgress || !player) return;
+    uint16_t* reached = player->Reached(Difficulty);
     if (LevelIndex > reached[PackIndex]) reached[PackIndex] = static_cast<uint16_t>(LevelIndex);
-    (Difficulty == 0 ? player.lastEasyPack : player.lastNormalPack) = static_cast<uint16_t>(PackIndex);
+    player->LastPack(Difficulty) = static_cast<uint16_t>(PackIndex);
+    SaveData();  // a game that is killed later keeps the level reached
 }
 
 bool GameData::FileExists(const std::string& path) { return platform::IsReadableFile(path); }

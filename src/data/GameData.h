@@ -12,10 +12,7 @@
 
 #include "data/LevelPack.h"
 #include "data/PlayerRecord.h"
-
-// The folder of the player's settings, log and saved data; ends in "/". Empty (the working
-// folder) until GameData sets it.
-extern std::string g_SettingsFolder;
+#include "data/Settings.h"
 
 class GameData {
 public:
@@ -49,24 +46,41 @@ public:
     // 1 is normal, anything else easy: the current lists become copies of that difficulty's. The
     // pack and level stay as they were until a selection succeeds.
     void SelectDifficulty(int difficulty);
+    bool IsEasy() const { return Difficulty == 0; }
+    // The high-score table of a difficulty (0 easy, any other normal), or of the current one.
+    HighScoreTable& Scores(int difficulty) { return difficulty == 0 ? EasyScores : NormalScores; }
+    HighScoreTable& Scores() { return Scores(Difficulty); }
     // Only an existing level of the current lists can be selected; otherwise nothing changes.
     bool SelectLevel(uint32_t pack, uint32_t level);
     // One level back (not below the first) or on (not past the last); nothing unless `apply`.
     void StepLevel(bool apply, bool back);
     // The current player has reached the current level: the highest level reached in this pack
-    // never goes down, and the pack becomes the one played last on this difficulty. Nothing
-    // without a current level or player.
+    // never goes down, and the pack becomes the one played last on this difficulty; "data.ssp"
+    // is saved at once. Nothing without a current level or player.
     void UpdateProgress();
+
+    // The player `CurrentPlayer` names; null when it names none.
+    PlayerRecord* CurrentPlayerRecord();
+    // Enters a score into the current difficulty's table with the current player's name (empty
+    // without one): at the first row whose score is lower, the rows below it moving down one and
+    // the last one dropping out. The row, or -1 when the score is not above the last row's.
+    int InsertHighScore(int score);
 
     // A regular file that can be read.
     static bool FileExists(const std::string& path);
 
-    // The default high-score names, then "data.ssp": read when it is whole, otherwise replaced by
-    // a fresh file with one default player (a damaged file is kept as "data.ssp.bad"). Afterwards
-    // there is always at least one player and `CurrentPlayer` names one of them.
+    // The default high-score names, then "data.ssp". A file that is no player data is replaced by
+    // a fresh one with one default player; a damaged one (cut short, or holding what the game
+    // never writes) gives every whole row and player it holds. Either is first kept as
+    // "data.ssp.bad". Afterwards there is always at least one player and `CurrentPlayer` names
+    // one of them.
     void LoadData();
+    // The log line about a "data.ssp" that the last load kept aside; nothing when it was whole.
+    // The game data are read before the log exists, so start-up writes it once the log is made.
+    void LogDamagedSave() const;
     // Writes volumes, tables, players and current player to "data.ssp", replacing it whole; a
-    // "data.ssp" that cannot be written (read-only) is left alone.
+    // "data.ssp" that cannot be written (read-only) is left alone. Run at exit, when progress is
+    // recorded and when a new high score has its name.
     void SaveData() const;
 
     int Difficulty = 1;        // 0 easy ("packs\kids\"), 1 normal ("packs\standard\")
@@ -91,6 +105,9 @@ private:
     // Null when the pack and level name no level of the current list.
     const LevelRecord* CurrentLevel() const;
     void AddDefaultPlayer();
-    // Takes a file that passed the header test; false when it is not a save file at all.
-    bool ReadSaveFile(const std::vector<uint8_t>& bytes);
+    enum class SaveFileState { Whole, Damaged, Foreign };
+    // Reads what the file holds whole into the tables, the players and the volumes.
+    SaveFileState ReadSaveFile(const std::vector<uint8_t>& bytes);
+
+    std::string m_DamagedSaveReport;  // the log line of LogDamagedSave
 };

@@ -8,6 +8,7 @@
 
 #include "data/ByteStream.h"
 #include "data/GameData.h"
+#include "engine/Log.h"
 #include "engine/Sound.h"
 #include "engine/UnicodeIni.h"
 #include "platform/Files.h"
@@ -18,8 +19,6 @@ constexpr uint32_t kSaveMagic = 0x5353;
 constexpr size_t kHeaderBytes = 20;
 constexpr size_t kPlayerBytes = sizeof(PlayerRecord);
 constexpr const char* kTextsFile = "data\\config\\unistring.ini";
-
-std::string SaveFilePath() { return g_SettingsFolder + "data.ssp"; }
 
 // The name's length: up to its terminator, at most the whole buffer.
 size_t NameLength(const char16_t* name) { return std::find(name, name + kNameUnits, u'\0') - name; }
@@ -44,11 +43,12 @@ void WritePlayer(ByteWriter& out, const PlayerRecord& player) {
 // Reads the rows that the file holds whole; the rest keep their defaults. A name longer than its
 // buffer keeps its first 99 units, and the reading goes on after the whole name. False when the
 // file ended.
-bool ReadTable(ByteReader& in, HighScoreTable& table) {
+bool ReadTable(ByteReader& in, HighScoreTable& table, bool& damaged) {
     for (HighScoreEntry& entry : table) {
         if (!in.Has(1)) return false;
         size_t length = in.U8();
         if (!in.Has(2 * length + 4)) return false;
+        if (length >= kNameUnits) damaged = true;  // the game never writes such a name
         HighScoreEntry read;
         for (size_t i = 0; i < length; ++i) {
             char16_t unit = in.U16();
@@ -60,9 +60,10 @@ bool ReadTable(ByteReader& in, HighScoreTable& table) {
     return true;
 }
 
-PlayerRecord ReadPlayer(ByteReader& in) {
+PlayerRecord ReadPlayer(ByteReader& in, bool& damaged) {
     PlayerRecord player;
     for (char16_t& unit : player.name) unit = in.U16();
+    if (player.name[kNameUnits - 1] != 0) damaged = true;  // a name without its end
     player.name[kNameUnits - 1] = 0;
     for (uint16_t& level : player.reachedEasy) level = in.U16();
     for (uint16_t& level : player.reachedNormal) level = in.U16();
@@ -73,8 +74,9 @@ PlayerRecord ReadPlayer(ByteReader& in) {
 
 // A default name from the text file, without the line end the file's values keep.
 void ReadDefaultName(const char* key, char16_t* name) {
-    int length = GetUnicodeProfileString("PlayerName", key, u"PLAY", name, kNameUnits, kTextsFile);
-    while (length > 0 && (name[length - 1] == u'\r' || name[length - 1] == u'\n')) name[--length] = 0;
+    std::u16string value = WithoutLineEnd(GetUnicodeProfileString("PlayerName", key, u"PLAY", kTextsFile, kNameUnits));
+    std::fill(name, name + kNameUnits, 0);
+    value.copy(name, kNameUnits - 1);
 }
 
 void FillDefaultNames(HighScoreTable& table) {
@@ -86,6 +88,23 @@ void FillDefaultNames(HighScoreTable& table) {
 
 }  // namespace
 
+PlayerRecord* GameData::CurrentPlayerRecord() {
+    if (CurrentPlayer < 0 || static_cast<size_t>(CurrentPlayer) >= Players.size()) return nullptr;
+    return &Players[CurrentPlayer];
+}
+
+int GameData::InsertHighScore(int score) {
+    HighScoreTable& table = Scores();
+    auto row = std::find_if(table.begin(), table.end(), [&](const HighScoreEntry& e) { return e.score < score; });
+    if (row == table.end()) return -1;
+    std::move_backward(row, table.end() - 1, table.end());
+    *row = HighScoreEntry{};
+    row->score = score;
+    if (const PlayerRecord* player = CurrentPlayerRecord())
+        std::copy(std::begin(player->name), std::end(player->name), row->name);
+    return static_cast<int>(row - table.begin());
+}
+
 void GameData::AddDefaultPlayer() {
     PlayerRecord player;
     ReadDefaultName("Anonymous", player.name);
@@ -93,9 +112,9 @@ void GameData::AddDefaultPlayer() {
     CurrentPlayer = 0;
 }
 
-bool GameData::ReadSaveFile(const std::vector<uint8_t>& bytes) {
+GameData::SaveFileState GameData::ReadSaveFile(const std::vector<uint8_t>& bytes) {
     ByteReader in(bytes);
-    if (!in.Has(kHeaderBytes) || in.U32() != kSaveMagic) return false;
+    if (!in.Has(kHeaderBytes) || in.U32() != kSaveMagic) return SaveFileState::Foreign;
     in.U32();
     in.U32();
     g_MusicVolume = static_cast<int>(in.U32());
@@ -103,15 +122,20 @@ bool GameData::ReadSaveFile(const std::vector<uint8_t>& bytes) {
 
     Players.clear();
     CurrentPlayer = 0;
-    if (!ReadTable(in, EasyScores) || !ReadTable(in, NormalScores) || !in.Has(1)) return true;
+    bool damaged = false;
+    if (!ReadTable(in, EasyScores, damaged) || !ReadTable(in, NormalScores, damaged) || !in.Has(1))
+        return SaveFileState::Damaged;
+    // The game keeps one to 127 players.
     size_t count = in.U8();
+    if (count == 0 || count > kMaxPlayers) damaged = true;
     for (size_t i = 0; i < count; ++i) {
-        if (!in.Has(kPlayerBytes)) return true;
-        PlayerRecord player = ReadPlayer(in);
+        if (!in.Has(kPlayerBytes)) return SaveFileState::Damaged;
+        PlayerRecord player = ReadPlayer(in, damaged);
         if (Players.size() < kMaxPlayers) Players.push_back(player);
     }
-    if (in.Has(4)) CurrentPlayer = static_cast<int8_t>(in.U32() & 0xFF);
-    return true;
+    if (!in.Has(4)) return SaveFileState::Damaged;
+    CurrentPlayer = static_cast<int8_t>(in.U32() & 0xFF);
+    return damaged ? SaveFileState::Damaged : SaveFileState::Whole;
 }
 
 void GameData::LoadData() {
@@ -119,14 +143,22 @@ void GameData::LoadData() {
     FillDefaultNames(NormalScores);
     Players.clear();
     CurrentPlayer = 0;
+    m_DamagedSaveReport.clear();
 
-    std::string path = SaveFilePath();
+    std::string path = SaveFile();
     bool fresh = !platform::PathExists(path);
     if (!fresh && platform::IsWritableFile(path)) {
         std::vector<uint8_t> bytes;
-        if (platform::ReadFile(path, bytes) && !ReadSaveFile(bytes)) {
-            platform::ReplaceFile(path + ".bad", bytes);  // kept for the player, never lost
-            fresh = true;
+        SaveFileState state = SaveFileState::Whole;
+        if (platform::ReadFile(path, bytes)) state = ReadSaveFile(bytes);
+        if (state != SaveFileState::Whole) {
+            // What cannot be read is kept for the player, never lost to the next save. A damaged
+            // file gives what it held whole; another file gives nothing and is replaced now.
+            const std::string copy = path + ".bad";
+            const bool kept = platform::ReplaceFile(copy, bytes);
+            m_DamagedSaveReport = path + (state == SaveFileState::Foreign ? " is no player data" : " is damaged") +
+                                  (kept ? ", a copy is kept as " + copy : ", and no copy of it could be kept") + "\n";
+            fresh = state == SaveFileState::Foreign;
         }
     }
     // A file that cannot be written is not read either; the defaults apply.
@@ -135,8 +167,12 @@ void GameData::LoadData() {
     if (fresh) SaveData();
 }
 
+void GameData::LogDamagedSave() const {
+    if (!m_DamagedSaveReport.empty()) LogText(m_DamagedSaveReport);
+}
+
 void GameData::SaveData() const {
-    std::string path = SaveFilePath();
+    std::string path = SaveFile();
     if (platform::PathExists(path) && !platform::IsWritableFile(path)) return;
 
     ByteWriter out;

@@ -16,6 +16,10 @@ struct PlayerRecord {
     uint16_t reachedNormal[kMaxPackProgress] = {}; // per normal pack
     uint16_t lastEasyPack = 0;                   // the pack played last on easy
     uint16_t lastNormalPack = 0;                 // and on normal
+
+    // The progress and the last pack of a difficulty: 0 easy, any other normal.
+    uint16_t* Reached(int difficulty) { return difficulty == 0 ? reachedEasy : reachedNormal; }
+    uint16_t& LastPack(int difficulty) { return difficulty == 0 ? lastEasyPack : lastNormalPack; }
 };
 static_assert(sizeof(PlayerRecord) == 604);
 

@@ -18,7 +18,8 @@ extern int g_FullScreen;
 class AppWindow {
 public:
     // Records the class and creates the window: an 800 x 600 window, or a full-screen one when
-    // g_FullScreen is set. True when a window was created.
+    // g_FullScreen is set, showing the program's icon resource `icon`: 1, the game's icon, is the
+    // picture "Data\Menu\icon.tga" of the game folder. True when a window was created.
     bool Create(const std::string& className, platform::WindowProc windowProc, int x, int y, int width,
                 int height, int icon);
     // Shows the window; it becomes the active window.

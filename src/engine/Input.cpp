@@ -174,9 +174,9 @@ void Input::GetJoyButtonName(uint16_t button, char16_t* buffer, int size) {
     }
     Clear(buffer, size);
     if (!buffer || size <= 0) return;
-    std::u16string name = GetUnicodeProfileString(kNamesSection, "DIK_JOYBUTTON", kNoName, kNamesFile, size);
-    // The value keeps its line end; the number goes on the same line.
-    while (!name.empty() && (name.back() == u'\r' || name.back() == u'\n')) name.pop_back();
+    // The number goes on the same line.
+    std::u16string name =
+        WithoutLineEnd(GetUnicodeProfileString(kNamesSection, "DIK_JOYBUTTON", kNoName, kNamesFile, size));
     name += u' ';
     for (char digit : std::to_string(button + 1)) name += static_cast<char16_t>(digit);
     size_t length = std::min(name.size(), static_cast<size_t>(size - 1));

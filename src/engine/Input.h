@@ -1,7 +1,7 @@
 // The keyboard, the mouse and the first joystick, the typed-key buffer the cheat words are matched
 // against, and the names of keys and joystick buttons shown on the key-binding page. Input holds
 // no state of its own: the devices, the buffer and the joystick bindings are process-wide, and the
-// code that reads input polls the devices itself, acquiring a device again when a read fails.
+// code that reads input polls the devices itself through ReadDevice.
 // Every operation may be called on any Input object.
 #pragma once
 
@@ -38,6 +38,16 @@ extern int g_JoyESC;
 
 // The code of "no key" (an unbound row of the key-binding page).
 constexpr uint16_t kNoKey = 0xFFFF;
+
+// Every reader of a device reads it this way: a read that fails (the device lost the window's
+// focus) counts as nothing pressed, with the zero state the device gives, and acquires the device
+// again for the next read. True when the read succeeded.
+template <class Device, class State>
+bool ReadDevice(Device& device, State& state) {
+    if (device.Read(state)) return true;
+    device.Acquire();
+    return false;
+}
 
 class Input {
 public:

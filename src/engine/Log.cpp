@@ -23,11 +23,10 @@ std::string_view Format(char (&buffer)[kMaxText + 1], const char* format, va_lis
 
 }  // namespace
 
-Log::Log(const std::string& path) {
-    std::string resolved = platform::ResolvePath(path);
-    m_File = std::fopen(resolved.c_str(), "wb");
+Log::Log(const std::string& path) : m_Path(platform::ResolvePath(path)) {
+    m_File = std::fopen(m_Path.c_str(), "wb");
     if (!m_File) {
-        std::fprintf(stderr, "log not created: %s: %s\n", resolved.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "log not created: %s: %s\n", m_Path.c_str(), std::strerror(errno));
         return;
     }
     Write("Started: %s\n\n", GetTimeString().c_str());

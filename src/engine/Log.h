@@ -23,10 +23,14 @@ public:
     // Writes a text as it stands (for texts from data files, which must never be a format).
     void WriteText(std::string_view text);
 
+    // The file as it was opened.
+    const std::string& Path() const { return m_Path; }
+
     // The local time now, "hh:mm:ss, dd/mm/yyyy".
     static std::string GetTimeString();
 
 private:
+    std::string m_Path;
     FILE* m_File = nullptr;
     std::mutex m_Lock;
 };

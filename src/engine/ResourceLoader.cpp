@@ -26,12 +26,20 @@ bool ProbeDevice() {
     return pd3dDevice && pd3dDevice->CreateTexture(1, 1, ProbeFormat(g_DeviceDepth)) != nullptr;
 }
 
-// The picture of a game file, held to what the device's textures take.
+// The picture of a game file, held to what the device's textures take; a block-compressed one
+// keeps its blocks until it is known whether the device takes them.
 bool ReadImage(const std::string& path, platform::Image& image) {
     if (!ProbeDevice()) return false;
     std::vector<uint8_t> bytes;
-    return ReadResource(path, bytes) &&
-           platform::DecodeImage(bytes.data(), bytes.size(), path, image, pd3dDevice->MaxTextureSize());
+    return ReadResource(path, bytes) && platform::DecodeImage(bytes.data(), bytes.size(), path, image,
+                                                              pd3dDevice->MaxTextureSize(), platform::DxtPixels::Blocks);
+}
+
+// A side x side texture for the picture's blocks as they are, where the picture is whole blocks
+// and the device keeps its format so; null otherwise.
+std::unique_ptr<platform::DeviceTexture> CreateBlockTexture(const platform::Image& image, int side) {
+    if (image.blocks.empty() || image.width % 4 != 0 || image.height % 4 != 0) return nullptr;
+    return pd3dDevice->CreateBlockTexture(side, side, image.format);
 }
 
 // The part of the rectangle that lies on the picture; empty when they do not meet.
@@ -72,10 +80,17 @@ HRESULT ResourceLoader::LoadTexture(Texture& texture, const std::string& path, c
     int width = rect.right - rect.left;
     int height = rect.bottom - rect.top;
     int side = TextureSide(std::max(width, height));
-    std::unique_ptr<platform::DeviceTexture> made = pd3dDevice->CreateTexture(side, side, image.format);
-    if (!made) return CantLoad(path);
-    made->Fill(shown.left - rect.left, shown.top - rect.top, shown.right - shown.left, shown.bottom - shown.top,
-               image.argb.data() + static_cast<size_t>(shown.top) * image.width + shown.left, image.width);
+    const bool whole = rect.left == 0 && rect.top == 0 && width == image.width && height == image.height;
+    std::unique_ptr<platform::DeviceTexture> made = whole ? CreateBlockTexture(image, side) : nullptr;
+    if (made) {
+        made->FillBlocks(0, 0, image.width / 4, image.height / 4, image.blocks.data());
+    } else {
+        if (!platform::DecodeKeptBlocks(image)) return CantLoad(path);
+        made = pd3dDevice->CreateTexture(side, side, image.format);
+        if (!made) return CantLoad(path);
+        made->Fill(shown.left - rect.left, shown.top - rect.top, shown.right - shown.left, shown.bottom - shown.top,
+                   image.argb.data() + static_cast<size_t>(shown.top) * image.width + shown.left, image.width);
+    }
 
     texture.texture = TextureHandle::Adopt(std::move(made));
     texture.width = width;
@@ -93,15 +108,29 @@ HRESULT ResourceLoader::LoadTextureStrip(TextureStrip& strip, const std::string&
 
     int side = image.width;
     int count = (image.height + side - 1) / side;
+    // The first tile tells whether the sheet stays in blocks.
+    std::unique_ptr<platform::DeviceTexture> first = CreateBlockTexture(image, side);
+    const bool blocks = first != nullptr;
+    if (!blocks && !platform::DecodeKeptBlocks(image)) return CantLoad(path);
+    const size_t blockBytes = platform::DxtBlockBytes(image.format);
     std::vector<TextureHandle> tiles;
     for (int i = 0; i < count; ++i) {
-        std::unique_ptr<platform::DeviceTexture> tile = pd3dDevice->CreateTexture(side, side, image.format);
+        std::unique_ptr<platform::DeviceTexture> tile;
+        if (i == 0 && first)
+            tile = std::move(first);
+        else
+            tile = blocks ? pd3dDevice->CreateBlockTexture(side, side, image.format)
+                          : pd3dDevice->CreateTexture(side, side, image.format);
         if (!tile) {
             for (TextureHandle& made : tiles) made.Release();
             return CantLoad(path);
         }
         int rows = std::min(side, image.height - i * side);
-        tile->Fill(0, 0, side, rows, image.argb.data() + static_cast<size_t>(i) * side * side, side);
+        if (blocks)
+            tile->FillBlocks(0, 0, side / 4, rows / 4,
+                             image.blocks.data() + static_cast<size_t>(i) * (side / 4) * (side / 4) * blockBytes);
+        else
+            tile->Fill(0, 0, side, rows, image.argb.data() + static_cast<size_t>(i) * side * side, side);
         tiles.push_back(TextureHandle::Adopt(std::move(tile)));
     }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
+#include "platform/TestClock.h"
 #include "platform/TestScreenshot.h"
 #include "platform/TestScript.h"
 
@@ -192,8 +193,10 @@ void SpriteRenderer::EndScene() {
 
 void SpriteRenderer::Present() {
     if (!pd3dDevice) return;
+    platform::TickTestClock(kMaxFrameTime / kTimeUnitsPerMs);
     platform::CaptureTestScreenshot(*pd3dDevice);
-    platform::RunTestScript(*pd3dDevice);
+    static const std::string kNoLog;
+    platform::RunTestScript(*pd3dDevice, g_Log ? g_Log->Path() : kNoLog);
     pd3dDevice->Present();
     std::string notice = pd3dDevice->TakeNotice();
     if (!notice.empty()) LogText(notice);

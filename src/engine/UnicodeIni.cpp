@@ -146,3 +146,8 @@ std::u16string GetUnicodeProfileString(const std::string& section, const std::st
                                     file.c_str());
     return std::u16string(buffer.data(), static_cast<size_t>(n));
 }
+
+std::u16string WithoutLineEnd(std::u16string value) {
+    while (!value.empty() && (value.back() == kCR || value.back() == kLF)) value.pop_back();
+    return value;
+}

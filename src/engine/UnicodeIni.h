@@ -16,3 +16,6 @@ int GetUnicodeProfileString(const char* section, const char* key, const char16_t
 // The same into a string, for a buffer of `size` units.
 std::u16string GetUnicodeProfileString(const std::string& section, const std::string& key,
                                        const std::u16string& defaultValue, const std::string& file, int size);
+
+// A value without the line end it keeps (every CR and LF at its end).
+std::u16string WithoutLineEnd(std::u16string value);

@@ -12,8 +12,10 @@ constexpr int kWalkingMonster2 = 3;
 constexpr int kDirectionLeft = 0;
 constexpr int kDirectionRight = 1;
 
+// A monster caught in a trap leaves its cell unmarked: the map was just cleared, and writing 0
+// there would erase the mark of another monster in the same cell.
 void MarkChasing(const GameObject& monster) {
-    PutCell(g_CollideList, monster.column, monster.row, monster.caught ? 0 : cell::Monster);
+    if (!monster.caught) PutCell(g_CollideList, monster.column, monster.row, cell::Monster);
     if (!monster.climbingOut) return;
     const int above = monster.row - 1;
     PutCell(g_CollideList, monster.column, above, cell::Monster);

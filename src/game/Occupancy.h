@@ -8,9 +8,9 @@
 #include "game/GameObject.h"
 
 // Clears g_CollideList and g_StonemanList, then marks every monster of the list in list order: a
-// chasing monster 103 at its cell in g_CollideList (0 while caught in a trap, which also clears
-// the mark of a monster before it in the same cell), and when climbing out of a hole also the cell
-// above and the one above in its direction; a walking monster 103 at its cell in g_StonemanList.
+// chasing monster 103 at its cell in g_CollideList (nothing while caught in a trap), and when
+// climbing out of a hole also the cell above and the one above in its direction; a walking monster
+// 103 at its cell in g_StonemanList.
 void MarkMonsters(const std::vector<std::unique_ptr<GameObject>>& monsters);
 
 // Clears g_HeroCells and g_GemCells, and marks the hero's cell with 11 in g_HeroCells.

@@ -126,13 +126,28 @@ bool IsReadableFile(const std::string& path) {
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();
-    FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-    if (!file) return false;
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + n);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
+    // Without blocking: opening a FIFO for reading would wait for a writer. A device, a FIFO or
+    // a folder is no file to read whole.
+    int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        // What the file held when it was opened; a file that grows meanwhile is not followed.
+        out.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (ok && done < out.size()) {
+            ssize_t n = read(fd, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;  // a file that shrank meanwhile gives what it still held
+                break;
+            }
+            done += static_cast<size_t>(n);
+        }
+        out.resize(done);
+    }
+    close(fd);
     if (!ok) out.clear();
     return ok;
 }

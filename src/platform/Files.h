@@ -23,7 +23,9 @@ bool PathExists(const std::string& path);
 // A regular file that can be opened for writing as it stands (nothing in it changes).
 bool IsWritableFile(const std::string& path);
 
-// Reads the whole file. False when it cannot be read.
+// Reads the whole of a regular file, as much as it held when it was opened. False when it cannot
+// be read, and for anything that is no regular file (a device, a FIFO, a folder): it never waits
+// for a writer and never reads without end.
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
 
 // Writes the whole file anew without ever leaving a damaged one: the bytes go to a temporary file

@@ -1,5 +1,8 @@
 #include "platform/GLDevice.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/GLSystemFont.h"
 #include "platform/GLTexture.h"
 #include "platform/GLVertexBuffer.h"
@@ -11,6 +14,13 @@ namespace {
 
 constexpr int kDefaultSceneWidth = 800;
 constexpr int kDefaultSceneHeight = 600;
+
+// The block formats kept in their blocks. A software rasteriser decodes blocks as it samples them:
+// on Mesa's llvmpipe a level's frame cost 1.3 to 1.6 ms more CPU with its DXT1 pictures (the sky,
+// drawn over the whole screen twice a frame) kept in blocks, and nothing measurable more with
+// the DXT5 ones (the soft-edged sprites, panels and fonts, four times their size decoded). DXT3,
+// which no picture of the data set uses, is decoded as before.
+bool KeepsBlocks(PixelFormat format) { return format == PixelFormat::DXT5; }
 
 float Channel(uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255.0f; }
 
@@ -29,34 +39,27 @@ GLDevice::GLDevice(uint32_t windowId, std::shared_ptr<GLShared> shared)
 
 bool GLDevice::Init(const PresentParams& params, std::string& error) {
     const GLFunctions& gl = shared_->gl;
-    if (!CreateSceneProgram(gl, program_, error)) return false;
-    if (!batch_.Create()) {
+    if (!CreateSceneProgram(gl, AlphaTest::Off, plainProgram_, error) ||
+        !CreateSceneProgram(gl, AlphaTest::On, program_, error))
+        return false;
+    if (!batch_.Create(program_.program, plainProgram_.program)) {
         error = "OpenGL vertex buffer not made";
         return false;
     }
     shared_->batch = &batch_;
 
-    gl.GenSamplers(2, samplers_);
-    const GLint filters[2] = {GL_NEAREST, GL_LINEAR};
-    for (int i = 0; i < 2; ++i) {
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filters[i]);
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filters[i]);
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
-        gl.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
     const uint32_t white = 0xFFFFFFFFu;
     gl.GenTextures(1, &whiteTexture_);
     gl.BindTexture(GL_TEXTURE_2D, whiteTexture_);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    takesBlocks_ = HasExtension("GL_EXT_texture_compression_s3tc");
 
     gl.Disable(GL_FRAMEBUFFER_SRGB);
     gl.Disable(GL_CULL_FACE);
     gl.Disable(GL_DEPTH_TEST);
-    gl.Enable(GL_BLEND);
-    gl.BindSampler(kPointTextureUnit, samplers_[0]);
-    gl.BindSampler(kBilinearTextureUnit, samplers_[1]);
+    gl.ActiveTexture(GL_TEXTURE0 + kTextureUnit);
 
     sixteenBit_ = !params.windowed && params.backBufferFormat == PixelFormat::R5G6B5;
     int width = params.backBufferWidth > 0 ? params.backBufferWidth : kDefaultSceneWidth;
@@ -84,8 +87,8 @@ GLDevice::~GLDevice() {
         DeleteBackBuffer();
         batch_.Destroy();
         gl.DeleteTextures(1, &whiteTexture_);
-        gl.DeleteSamplers(2, samplers_);
         gl.DeleteProgram(program_.program);
+        gl.DeleteProgram(plainProgram_.program);
     }
     shared_->texture = nullptr;
 }
@@ -131,6 +134,24 @@ std::unique_ptr<DeviceTexture> GLDevice::CreateTexture(int width, int height, Pi
     return GLTexture::Create(shared_, width, height, format);
 }
 
+std::unique_ptr<DeviceTexture> GLDevice::CreateBlockTexture(int width, int height, PixelFormat format) {
+    if (!takesBlocks_ || !KeepsBlocks(format) || width <= 0 || height <= 0 || width > maxTextureSize_ ||
+        height > maxTextureSize_)
+        return nullptr;
+    return GLTexture::CreateBlocks(shared_, width, height, format);
+}
+
+bool GLDevice::HasExtension(const char* name) const {
+    const GLFunctions& gl = shared_->gl;
+    GLint count = 0;
+    gl.GetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* extension = reinterpret_cast<const char*>(gl.GetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (extension != nullptr && std::strcmp(extension, name) == 0) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<VertexBuffer> GLDevice::CreateVertexBuffer(int bytes, int stride) {
     return GLVertexBuffer::Create(bytes, stride);
 }
@@ -163,7 +184,10 @@ void GLDevice::InitScene(int width, int height) {
         0, 0, 0, 0,
         -(right + left) / (right - left), -(top + bottom) / (bottom - top), 0, 1,
     };
-    shared_->gl.UniformMatrix4fv(program_.projection, 1, GL_FALSE, projection);
+    for (const GLSceneProgram* program : {&plainProgram_, &program_}) {
+        shared_->gl.UseProgram(program->program);
+        shared_->gl.UniformMatrix4fv(program->projection, 1, GL_FALSE, projection);
+    }
     SetBlend(BlendMode::Normal);
 }
 
@@ -176,26 +200,56 @@ void GLDevice::SetBlend(BlendMode mode) {
         shared_->gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// The filter travels with each quad's vertices.
+// The filter travels with each quad to its batch.
 void GLDevice::SetFilter(Filter filter) { filter_ = filter; }
 
 void GLDevice::SetTexture(DeviceTexture* texture) {
     shared_->texture = texture;
     auto* ours = dynamic_cast<GLTexture*>(texture);
-    drawTexture_ = ours != nullptr && ours->Owner() == shared_.get() ? ours->Name() : 0;
+    drawTexture_ = ours != nullptr && ours->Owner() == shared_.get() ? ours : nullptr;
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
-    if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == 0)) return;
-    batch_.Add(shared_->texture != nullptr ? drawTexture_ : whiteTexture_, vertices, filter_);
+    if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == nullptr)) return;
+    const GLTexture* texture = shared_->texture != nullptr ? drawTexture_ : nullptr;
+    batch_.Add(texture != nullptr ? texture->Name() : whiteTexture_, vertices, filter_, QuadShading(texture, vertices));
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
     if (!Fits(buffer, sizeof(ColorVertex))) return;
     SpriteVertex corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, 0, 0};
-    batch_.Add(whiteTexture_, corners, filter_);
+    batch_.Add(whiteTexture_, corners, filter_, QuadShading(nullptr, corners));
+}
+
+Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const {
+    if (blend_ != BlendMode::Normal || filter_ != Filter::Point) return Shading::Blended;
+    for (int i = 0; i < 4; ++i)
+        if (vertices[i].color >> 24 != 0xFF) return Shading::Blended;
+    if (texture == nullptr) return Shading::Opaque;  // the white texel
+    if (CoversScene(vertices)) {
+        float u0 = vertices[0].u, u1 = u0, v0 = vertices[0].v, v1 = v0;
+        for (int i = 1; i < 4; ++i) {
+            u0 = std::min(u0, vertices[i].u);
+            u1 = std::max(u1, vertices[i].u);
+            v0 = std::min(v0, vertices[i].v);
+            v1 = std::max(v1, vertices[i].v);
+        }
+        if (texture->OpaqueWithin(u0, v0, u1, v1)) return Shading::Opaque;
+    }
+    return texture->HardAlpha() ? Shading::AlphaTested : Shading::Blended;
+}
+
+// Pixels lie half a pixel or more inside every edge of such a quad, so each one samples its
+// texture strictly inside the quad's texture coordinates.
+bool GLDevice::CoversScene(const SpriteVertex v[4]) const {
+    const bool rectangle = v[0].y == v[1].y && v[2].y == v[3].y && v[1].x == v[2].x && v[3].x == v[0].x;
+    if (!rectangle) return false;
+    const float left = -static_cast<float>(sceneWidth_ / 2) - 0.5f;
+    const float top = static_cast<float>(sceneHeight_ / 2) + 0.5f;
+    return std::min(v[0].x, v[1].x) <= left && std::max(v[0].x, v[1].x) >= left + static_cast<float>(sceneWidth_) &&
+           std::max(v[0].y, v[2].y) >= top && std::min(v[0].y, v[2].y) <= top - static_cast<float>(sceneHeight_);
 }
 
 bool GLDevice::Fits(VertexBuffer& buffer, int stride) {

@@ -14,6 +14,7 @@
 #include "platform/GLQuadBatch.h"
 #include "platform/GLSceneProgram.h"
 #include "platform/GLShared.h"
+#include "platform/GLTexture.h"
 #include "platform/GLWindow.h"
 #include "platform/PresentPacer.h"
 
@@ -30,6 +31,8 @@ public:
 
     int MaxTextureSize() const override { return maxTextureSize_; }
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, PixelFormat format) override;
+    // Where OpenGL takes S3TC blocks, for the formats listed in KeepsBlocks.
+    std::unique_ptr<DeviceTexture> CreateBlockTexture(int width, int height, PixelFormat format) override;
     std::unique_ptr<VertexBuffer> CreateVertexBuffer(int bytes, int stride) override;
     std::unique_ptr<SystemFont> CreateSystemFont() override;
 
@@ -62,22 +65,30 @@ private:
     void DeleteBackBuffer();
     // The refresh rate of the window's display; 0 when unknown.
     int RefreshRate() const;
+    // True when OpenGL names the extension.
+    bool HasExtension(const char* name) const;
     // True when the buffer is one of ours with the stride.
     static bool Fits(VertexBuffer& buffer, int stride);
+    // How a quad of these vertices and texture (null: untextured) is drawn in the current blend
+    // and filter.
+    Shading QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const;
+    // True for a rectangle with sides along the axes that reaches over the whole scene.
+    bool CoversScene(const SpriteVertex vertices[4]) const;
 
     uint32_t windowId_;
     std::shared_ptr<GLShared> shared_;
-    GLSceneProgram program_;
+    GLSceneProgram program_;       // with the alpha test
+    GLSceneProgram plainProgram_;  // without
     GLQuadBatch batch_;
     PresentPacer pacer_{PresentPacer::SystemClock()};
-    GLuint samplers_[2] = {};  // point, bilinear
     GLuint whiteTexture_ = 0;  // bound for untextured draws
     GLuint backBuffer_ = 0;    // framebuffer object
     GLuint backBufferTexture_ = 0;
-    GLuint drawTexture_ = 0;   // of the texture set for drawing; 0 when it is not one of ours
+    GLTexture* drawTexture_ = nullptr;  // the texture set for drawing; null when it is not one of ours
     int sceneWidth_ = 0;
     int sceneHeight_ = 0;
     int maxTextureSize_ = 0;
+    bool takesBlocks_ = false;  // OpenGL has S3TC
     bool sixteenBit_ = false;  // the back buffer keeps 5-6-5 bits
     BlendMode blend_ = BlendMode::Normal;
     Filter filter_ = Filter::Point;

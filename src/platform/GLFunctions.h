@@ -7,6 +7,7 @@ namespace platform {
 
 #define QM_GL_FUNCTIONS(X) \
     X(PFNGLGETINTEGERVPROC, GetIntegerv) \
+    X(PFNGLGETSTRINGIPROC, GetStringi) \
     X(PFNGLGETERRORPROC, GetError) \
     X(PFNGLENABLEPROC, Enable) \
     X(PFNGLDISABLEPROC, Disable) \
@@ -21,6 +22,8 @@ namespace platform {
     X(PFNGLBINDTEXTUREPROC, BindTexture) \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D) \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D) \
+    X(PFNGLCOMPRESSEDTEXIMAGE2DPROC, CompressedTexImage2D) \
+    X(PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC, CompressedTexSubImage2D) \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri) \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture) \
     X(PFNGLGENSAMPLERSPROC, GenSamplers) \

@@ -17,10 +17,20 @@ constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-bool GLQuadBatch::Create() {
+bool GLQuadBatch::Create(GLuint alphaTestedProgram, GLuint plainProgram) {
+    alphaTestedProgram_ = alphaTestedProgram;
+    plainProgram_ = plainProgram;
     gl_.GenVertexArrays(1, &vertexArray_);
     gl_.GenBuffers(1, &buffer_);
-    if (vertexArray_ == 0 || buffer_ == 0) return false;
+    gl_.GenSamplers(2, samplers_);
+    if (vertexArray_ == 0 || buffer_ == 0 || samplers_[0] == 0 || samplers_[1] == 0) return false;
+    const GLint filters[2] = {GL_NEAREST, GL_LINEAR};
+    for (int i = 0; i < 2; ++i) {
+        gl_.SamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filters[i]);
+        gl_.SamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filters[i]);
+        gl_.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
+        gl_.SamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
     gl_.BindVertexArray(vertexArray_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
     Renew(kRingVertices);
@@ -33,8 +43,6 @@ bool GLQuadBatch::Create() {
                             Offset(offsetof(Vertex, color)));
     gl_.EnableVertexAttribArray(kTexCoordAttribute);
     gl_.VertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, u)));
-    gl_.EnableVertexAttribArray(kBilinearAttribute);
-    gl_.VertexAttribPointer(kBilinearAttribute, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, bilinear)));
     gl_.BindVertexArray(0);
     return true;
 }
@@ -44,19 +52,22 @@ void GLQuadBatch::Destroy() {
     texture_ = 0;
     gl_.DeleteVertexArrays(1, &vertexArray_);
     gl_.DeleteBuffers(1, &buffer_);
+    gl_.DeleteSamplers(2, samplers_);
     vertexArray_ = 0;
     buffer_ = 0;
+    samplers_[0] = samplers_[1] = 0;
     ringVertices_ = 0;
     ringNext_ = 0;
 }
 
-void GLQuadBatch::Add(GLuint texture, const SpriteVertex corners[4], Filter filter) {
-    if (texture != texture_) Flush();
+void GLQuadBatch::Add(GLuint texture, const SpriteVertex corners[4], Filter filter, Shading shading) {
+    if (texture != texture_ || filter != filter_ || shading != shading_) Flush();
     texture_ = texture;
-    const float bilinear = filter == Filter::Bilinear ? 1.0f : 0.0f;
+    filter_ = filter;
+    shading_ = shading;
     for (int corner : kTriangleCorners) {
         const SpriteVertex& c = corners[corner];
-        vertices_.push_back({c.x, c.y, c.color, c.u, c.v, bilinear});
+        vertices_.push_back({c.x, c.y, c.color, c.u, c.v});
     }
 }
 
@@ -83,12 +94,13 @@ bool GLQuadBatch::Write(int first, int count) {
 void GLQuadBatch::Flush() {
     if (vertices_.empty()) return;
     const int count = static_cast<int>(vertices_.size());
-    // The same texture on both units: unit 0 samples it through the point sampler, unit 1
-    // through the bilinear one.
-    gl_.ActiveTexture(GL_TEXTURE1);
     gl_.BindTexture(GL_TEXTURE_2D, texture_);
-    gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.BindTexture(GL_TEXTURE_2D, texture_);
+    gl_.BindSampler(kTextureUnit, Sampler(filter_));
+    gl_.UseProgram(Program(shading_));
+    if (shading_ == Shading::Blended)
+        gl_.Enable(GL_BLEND);
+    else
+        gl_.Disable(GL_BLEND);
     gl_.BindVertexArray(vertexArray_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
     if (count > ringVertices_)

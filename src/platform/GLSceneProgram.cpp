@@ -8,37 +8,33 @@ constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 texCoord;
-layout(location = 3) in float bilinear;
 uniform mat4 projection;
 out vec4 vertexColor;
 out vec2 vertexTexCoord;
-flat out float vertexBilinear;
 void main() {
     gl_Position = projection * vec4(position.xy, 0.0, 1.0);
     vertexColor = color;
     vertexTexCoord = texCoord;
-    vertexBilinear = bilinear;
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
-uniform sampler2D pointImage;
-uniform sampler2D bilinearImage;
+// The fragment shader, with the alpha test's line between its two parts or without it.
+constexpr const char* kFragmentShaderStart = R"(#version 330 core
+uniform sampler2D image;
 in vec4 vertexColor;
 in vec2 vertexTexCoord;
-flat in float vertexBilinear;
 out vec4 fragmentColor;
 void main() {
-    vec4 texel;
-    if (vertexBilinear > 0.5)
-        texel = texture(bilinearImage, vertexTexCoord);
-    else
-        texel = texture(pointImage, vertexTexCoord);
-    vec4 color = texel * vertexColor;
-    if (color.a < 0.5 / 255.0) discard;
-    fragmentColor = color;
+    vec4 color = texture(image, vertexTexCoord) * vertexColor;
+)";
+constexpr const char* kAlphaTest = "    if (color.a < 0.5 / 255.0) discard;\n";
+constexpr const char* kFragmentShaderEnd = R"(    fragmentColor = color;
 }
 )";
+
+std::string FragmentShader(AlphaTest alphaTest) {
+    return std::string(kFragmentShaderStart) + (alphaTest == AlphaTest::On ? kAlphaTest : "") + kFragmentShaderEnd;
+}
 
 GLuint CompileShader(const GLFunctions& gl, GLenum type, const char* source, std::string& error) {
     GLuint shader = gl.CreateShader(type);
@@ -56,10 +52,11 @@ GLuint CompileShader(const GLFunctions& gl, GLenum type, const char* source, std
 
 }  // namespace
 
-bool CreateSceneProgram(const GLFunctions& gl, GLSceneProgram& out, std::string& error) {
+bool CreateSceneProgram(const GLFunctions& gl, AlphaTest alphaTest, GLSceneProgram& out, std::string& error) {
     GLuint vertex = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, error);
     if (vertex == 0) return false;
-    GLuint fragment = CompileShader(gl, GL_FRAGMENT_SHADER, kFragmentShader, error);
+    const std::string fragmentSource = FragmentShader(alphaTest);
+    GLuint fragment = CompileShader(gl, GL_FRAGMENT_SHADER, fragmentSource.c_str(), error);
     if (fragment == 0) {
         gl.DeleteShader(vertex);
         return false;
@@ -82,8 +79,7 @@ bool CreateSceneProgram(const GLFunctions& gl, GLSceneProgram& out, std::string&
     out.program = program;
     out.projection = gl.GetUniformLocation(program, "projection");
     gl.UseProgram(program);
-    gl.Uniform1i(gl.GetUniformLocation(program, "pointImage"), kPointTextureUnit);
-    gl.Uniform1i(gl.GetUniformLocation(program, "bilinearImage"), kBilinearTextureUnit);
+    gl.Uniform1i(gl.GetUniformLocation(program, "image"), static_cast<GLint>(kTextureUnit));
     return true;
 }
 

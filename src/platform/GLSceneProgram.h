@@ -1,7 +1,7 @@
-// The device's one shader program: positions through the scene projection, texture colour times
-// vertex colour, and the alpha test (only texels whose alpha is above 0 are drawn). The texture is
-// bound to two units, one with the point sampler and one with the bilinear sampler; each vertex
-// says which of them its quad samples.
+// The device's shader programs: positions through the scene projection, texture colour times
+// vertex colour, and the alpha test (only texels whose alpha is above 0 are drawn); a plain twin
+// without the alpha test draws quads that sample no texel it would drop. The texture is bound to
+// one unit, with the sampler of the batch's filter.
 #pragma once
 
 #include <string>
@@ -14,11 +14,11 @@ namespace platform {
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kColorAttribute = 1;
 constexpr GLuint kTexCoordAttribute = 2;
-constexpr GLuint kBilinearAttribute = 3;  // 1 for bilinear filtering, 0 for point sampling
 
-// Texture units of the two samplers.
-constexpr GLint kPointTextureUnit = 0;
-constexpr GLint kBilinearTextureUnit = 1;
+// The texture unit the program samples.
+constexpr GLuint kTextureUnit = 0;
+
+enum class AlphaTest { On, Off };
 
 struct GLSceneProgram {
     GLuint program = 0;
@@ -26,6 +26,6 @@ struct GLSceneProgram {
 };
 
 // Compiles and links the program and makes it the one in use; false with the reason in `error`.
-bool CreateSceneProgram(const GLFunctions& gl, GLSceneProgram& out, std::string& error);
+bool CreateSceneProgram(const GLFunctions& gl, AlphaTest alphaTest, GLSceneProgram& out, std::string& error);
 
 }  // namespace platform

@@ -1,32 +1,79 @@
 #include "platform/GLTexture.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/GLQuadBatch.h"
+#include "platform/Image.h"
 #include "platform/Texels.h"
 
 namespace platform {
 
-std::unique_ptr<GLTexture> GLTexture::Create(std::shared_ptr<GLShared> shared, int width, int height,
-                                             PixelFormat format) {
-    const GLFunctions& gl = shared->gl;
+namespace {
+
+GLenum BlockFormat(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::DXT1: return GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+    case PixelFormat::DXT3: return GL_COMPRESSED_RGBA_S3TC_DXT3_EXT;
+    default: return GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    }
+}
+
+// A block of transparent black: DXT1's fourth colour in its three-colour order, or no alpha.
+std::vector<uint8_t> ClearBlock(PixelFormat format) {
+    if (format == PixelFormat::DXT1) return {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    return std::vector<uint8_t>(DxtBlockBytes(format), 0);
+}
+
+}  // namespace
+
+GLuint GLTexture::Make(const GLFunctions& gl, int width, int height, PixelFormat format, bool blocks) {
     GLuint name = 0;
     gl.GetError();
     gl.GenTextures(1, &name);
-    if (name == 0) return nullptr;
-    std::vector<uint32_t> clear(static_cast<size_t>(width) * height, 0);
+    if (name == 0) return 0;
     gl.BindTexture(GL_TEXTURE_2D, name);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, clear.data());
+    if (blocks) {
+        const std::vector<uint8_t> block = ClearBlock(format);
+        std::vector<uint8_t> clear;
+        const size_t count = static_cast<size_t>(width / 4) * (height / 4);
+        clear.reserve(count * block.size());
+        for (size_t i = 0; i < count; ++i) clear.insert(clear.end(), block.begin(), block.end());
+        gl.CompressedTexImage2D(GL_TEXTURE_2D, 0, BlockFormat(format), width, height, 0,
+                                static_cast<GLsizei>(clear.size()), clear.data());
+    } else {
+        std::vector<uint32_t> clear(static_cast<size_t>(width) * height, 0);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                      clear.data());
+    }
     if (gl.GetError() != GL_NO_ERROR) {
         gl.DeleteTextures(1, &name);
-        return nullptr;
+        return 0;
     }
-    return std::unique_ptr<GLTexture>(new GLTexture(std::move(shared), name, width, height, format));
+    return name;
 }
 
-GLTexture::GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, int height, PixelFormat format)
-    : shared_(std::move(shared)), name_(name), width_(width), height_(height), format_(format) {}
+std::unique_ptr<GLTexture> GLTexture::Create(std::shared_ptr<GLShared> shared, int width, int height,
+                                             PixelFormat format) {
+    GLuint name = Make(shared->gl, width, height, format, false);
+    if (name == 0) return nullptr;
+    return std::unique_ptr<GLTexture>(new GLTexture(std::move(shared), name, width, height, format, false));
+}
+
+std::unique_ptr<GLTexture> GLTexture::CreateBlocks(std::shared_ptr<GLShared> shared, int width, int height,
+                                                   PixelFormat format) {
+    if (DxtBlockBytes(format) == 0 || width % 4 != 0 || height % 4 != 0) return nullptr;
+    GLuint name = Make(shared->gl, width, height, format, true);
+    if (name == 0) return nullptr;
+    return std::unique_ptr<GLTexture>(new GLTexture(std::move(shared), name, width, height, format, true));
+}
+
+GLTexture::GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, int height, PixelFormat format,
+                     bool blocks)
+    : shared_(std::move(shared)), name_(name), width_(width), height_(height), format_(format), blocks_(blocks) {}
 
 GLTexture::~GLTexture() {
     if (!shared_->alive) return;
@@ -35,16 +82,70 @@ GLTexture::~GLTexture() {
     shared_->gl.DeleteTextures(1, &name_);
 }
 
+bool GLTexture::OpaqueWithin(float u0, float v0, float u1, float v1) const {
+    // A coordinate strictly inside (k / side, m / side) samples texels k to m - 1.
+    return u0 * width_ >= opaque_.x0 && u1 * width_ <= opaque_.x1 && v0 * height_ >= opaque_.y0 &&
+           v1 * height_ <= opaque_.y1 && opaque_.x0 < opaque_.x1 && opaque_.y0 < opaque_.y1;
+}
+
+void GLTexture::Alphas::Add(const uint32_t* texels, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t alpha = texels[i] >> 24;
+        opaque = opaque && alpha == 0xFF;
+        hard = hard && (alpha == 0 || alpha == 0xFF);
+    }
+}
+
+void GLTexture::NoteFilled(const TexelRect& filled, const Alphas& alphas) {
+    const bool opaque = alphas.opaque;
+    hardAlpha_ = hardAlpha_ && alphas.hard;
+    auto area = [](const TexelRect& r) { return int64_t{r.x1 - r.x0} * (r.y1 - r.y0); };
+    if (opaque && area(filled) > area(opaque_))
+        opaque_ = filled;
+    else if (!opaque && filled.x0 < opaque_.x1 && opaque_.x0 < filled.x1 && filled.y0 < opaque_.y1 &&
+             opaque_.y0 < filled.y1)
+        opaque_ = {};
+}
+
 void GLTexture::Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch) {
     TexelBlock block{x, y, w, h, argb, pitch};
-    if (!shared_->alive || !ClipBlock(block, width_, height_)) return;
+    if (blocks_ || !shared_->alive || !ClipBlock(block, width_, height_)) return;
     std::vector<uint32_t> texels = ToTexels(format_, block);
+    Alphas alphas;
+    alphas.Add(texels.data(), texels.size());
+    NoteFilled({block.x, block.y, block.x + block.w, block.y + block.h}, alphas);
     if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
     const GLFunctions& gl = shared_->gl;
     gl.BindTexture(GL_TEXTURE_2D, name_);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl.TexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.w, block.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                      texels.data());
+}
+
+void GLTexture::FillBlocks(int x, int y, int across, int down, const uint8_t* blocks) {
+    if (!blocks_ || !shared_->alive || blocks == nullptr || x < 0 || y < 0 || x % 4 != 0 || y % 4 != 0) return;
+    const size_t blockBytes = DxtBlockBytes(format_);
+    const int shownAcross = std::min(across, (width_ - x) / 4), shownDown = std::min(down, (height_ - y) / 4);
+    if (shownAcross <= 0 || shownDown <= 0) return;
+    // The blocks kept, tightly in rows, and what their texels make of the alpha.
+    std::vector<uint8_t> kept;
+    kept.reserve(static_cast<size_t>(shownAcross) * shownDown * blockBytes);
+    Alphas alphas;
+    for (int row = 0; row < shownDown; ++row) {
+        const uint8_t* source = blocks + static_cast<size_t>(row) * across * blockBytes;
+        kept.insert(kept.end(), source, source + static_cast<size_t>(shownAcross) * blockBytes);
+        for (int column = 0; column < shownAcross; ++column) {
+            uint32_t texels[16];
+            DecodeDxtBlock(source + column * blockBytes, format_, texels);
+            alphas.Add(texels, 16);
+        }
+    }
+    NoteFilled({x, y, x + 4 * shownAcross, y + 4 * shownDown}, alphas);
+    if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
+    const GLFunctions& gl = shared_->gl;
+    gl.BindTexture(GL_TEXTURE_2D, name_);
+    gl.CompressedTexSubImage2D(GL_TEXTURE_2D, 0, x, y, 4 * shownAcross, 4 * shownDown, BlockFormat(format_),
+                               static_cast<GLsizei>(kept.size()), kept.data());
 }
 
 }  // namespace platform

@@ -1,7 +1,11 @@
-// A texture of the OpenGL device: an RGBA8 texture with one level whose texels keep the precision
-// of the format the game asked for.
+// A texture of the OpenGL device with one level: RGBA8 whose texels keep the precision of the
+// format the game asked for, or one of the DXT formats kept in its blocks. It knows whether every
+// texel's alpha is 0 or 255, and a rectangle of texels of alpha 255 (the device leaves blending and
+// the alpha test out where that gives the same pixels).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/GLShared.h"
@@ -13,24 +17,54 @@ public:
     // Null when the texture cannot be made.
     static std::unique_ptr<GLTexture> Create(std::shared_ptr<GLShared> shared, int width, int height,
                                              PixelFormat format);
+    // Kept in blocks of the DXT format; sides are multiples of 4. Null when it cannot be made.
+    static std::unique_ptr<GLTexture> CreateBlocks(std::shared_ptr<GLShared> shared, int width, int height,
+                                                   PixelFormat format);
     ~GLTexture() override;
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     PixelFormat Format() const override { return format_; }
     void Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch) override;
+    void FillBlocks(int x, int y, int across, int down, const uint8_t* blocks) override;
 
     GLuint Name() const { return name_; }
+    // True while no texel with an alpha between 0 and 255 was filled in.
+    bool HardAlpha() const { return hardAlpha_; }
+    // True when every texel that a point sampler takes for texture coordinates strictly inside
+    // (u0, v0) to (u1, v1) has alpha 255.
+    bool OpaqueWithin(float u0, float v0, float u1, float v1) const;
     const GLShared* Owner() const { return shared_.get(); }
 
 private:
-    GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, int height, PixelFormat format);
+    // Texels [x0, x1) x [y0, y1).
+    struct TexelRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
+    GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, int height, PixelFormat format,
+              bool blocks);
+    // Whether the texels seen so far all have alpha 255, and all alpha 0 or 255.
+    struct Alphas {
+        bool opaque = true;
+        bool hard = true;
+        void Add(const uint32_t* texels, size_t count);
+    };
+
+    // The name of a new texture of that size, cleared to transparent black, in RGBA8 or kept in
+    // blocks of the format; 0 when OpenGL cannot make it.
+    static GLuint Make(const GLFunctions& gl, int width, int height, PixelFormat format, bool blocks);
+    // What texels of these alphas filled into the rectangle make of the alpha the texture knows.
+    void NoteFilled(const TexelRect& filled, const Alphas& alphas);
 
     std::shared_ptr<GLShared> shared_;
     GLuint name_;
     int width_;
     int height_;
     PixelFormat format_;
+    bool blocks_;            // kept in DXT blocks
+    bool hardAlpha_ = true;  // made transparent black
+    TexelRect opaque_;       // of alpha 255; empty at first
 };
 
 }  // namespace platform

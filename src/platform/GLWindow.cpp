@@ -76,4 +76,13 @@ bool GLWindow::IsMinimised() const { return (SDL_GetWindowFlags(window_) & SDL_W
 
 uint32_t GLWindow::Id() const { return SDL_GetWindowID(window_); }
 
+void GLWindow::SetIcon(int width, int height, const uint32_t* argb) {
+    // SDL copies the pixels into the window's icon, so the surface only borrows them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace platform

@@ -26,6 +26,7 @@ public:
     bool HasInputFocus() const override;
     bool IsMinimised() const override;
     uint32_t Id() const override;
+    void SetIcon(int width, int height, const uint32_t* argb) override;
 
     // The window's context, made current (created with its entry points on the first call);
     // null with the reason in `error` when there is none.

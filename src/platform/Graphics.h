@@ -81,8 +81,12 @@ public:
     virtual int Height() const = 0;
     virtual PixelFormat Format() const = 0;
     // Copies a w x h block of ARGB words (pitch in words) to (x, y) of the texture.
-    // Blocks that reach outside the texture are clipped.
+    // Blocks that reach outside the texture are clipped. A texture kept in blocks ignores it.
     virtual void Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch) = 0;
+    // Of a texture made by CreateBlockTexture: copies `across` x `down` 4 x 4 blocks of its format
+    // (a row of blocks after another) to the texels from (x, y) on, both multiples of 4. Blocks
+    // that reach outside the texture are cut. Other textures ignore it.
+    virtual void FillBlocks(int /*x*/, int /*y*/, int /*across*/, int /*down*/, const uint8_t* /*blocks*/) {}
 };
 
 // A vertex buffer of a fixed size and stride, refilled for every draw.
@@ -110,6 +114,12 @@ public:
 
     // Creates a texture of the given size and format, cleared to transparent black; null on failure.
     virtual std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, PixelFormat format) = 0;
+    // The same for a block-compressed format (DXT1, DXT3, DXT5), kept in its blocks and filled
+    // with FillBlocks; sides are multiples of 4. Null where the device does not keep the format
+    // so (the picture is then decoded and made with CreateTexture), or on failure.
+    virtual std::unique_ptr<DeviceTexture> CreateBlockTexture(int /*width*/, int /*height*/, PixelFormat /*format*/) {
+        return nullptr;
+    }
     // Null on failure.
     virtual std::unique_ptr<VertexBuffer> CreateVertexBuffer(int bytes, int stride) = 0;
     virtual std::unique_ptr<SystemFont> CreateSystemFont() = 0;
@@ -155,6 +165,8 @@ public:
     virtual bool IsMinimised() const = 0;
     // The SDL window id, 0 for a window without SDL.
     virtual uint32_t Id() const = 0;
+    // The icon the desktop shows for the window: width x height words 0xAARRGGBB, top row first.
+    virtual void SetIcon(int width, int height, const uint32_t* argb) = 0;
 };
 
 // The graphics object the device is made from.

@@ -64,12 +64,13 @@ bool NamesTga(const std::string& name) {
 
 }  // namespace
 
-bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, Image& out, int maxTextureSide) {
+bool DecodeImage(const uint8_t* data, size_t size, const std::string& nameHint, Image& out, int maxTextureSide,
+                 DxtPixels dxt) {
     if (data == nullptr) return false;
     Image image;
     bool ok;
     if (StartsWith(data, size, "DDS ", 4)) {
-        ok = DecodeDds(data, size, image);
+        ok = DecodeDds(data, size, image, dxt);
     } else if (StartsWith(data, size, "BM", 2)) {
         ok = DecodeBmp(data, size, image);
     } else if (StartsWith(data, size, "\x89PNG\r\n\x1a\n", 8)) {

@@ -1,5 +1,5 @@
 // DDS: a 128-byte header ("DDS " and a 124-byte surface description), then the top level of the
-// first surface. Compressed DXT1, DXT3 and DXT5 are decoded here; uncompressed pixels are matched
+// first surface. Compressed DXT1, DXT3 and DXT5 are decoded here or kept as blocks; uncompressed pixels are matched
 // against the layouts the game's formats have (by bit count and channel masks). Further mip levels
 // are ignored; cube maps, volumes and the extended header are refused.
 #include <algorithm>
@@ -100,36 +100,57 @@ void InterpolatedAlphas(const uint8_t* block, uint32_t alphas[16]) {
     for (int t = 0; t < 16; ++t) alphas[t] = a[indices >> (3 * t) & 7];
 }
 
-void DecodeBlocks(const uint8_t* blocks, PixelFormat format, Image& image) {
-    const size_t blockBytes = format == PixelFormat::DXT1 ? 8 : 16;
-    const int across = (image.width + 3) / 4, down = (image.height + 3) / 4;
-    for (int by = 0; by < down; ++by) {
-        for (int bx = 0; bx < across; ++bx) {
-            const uint8_t* block = blocks + (static_cast<size_t>(by) * across + bx) * blockBytes;
-            uint32_t alphas[16];
-            if (format == PixelFormat::DXT3) {
-                for (int t = 0; t < 16; ++t) alphas[t] = (block[t / 2] >> (4 * (t % 2)) & 0xF) * 17;
-            } else if (format == PixelFormat::DXT5) {
-                InterpolatedAlphas(block, alphas);
-            }
-            const uint8_t* colourBlock = block + blockBytes - 8;
-            uint32_t colours[4];
-            BlockColours(colourBlock, format == PixelFormat::DXT1, colours);
-            uint32_t indices = ReadLe32(colourBlock + 4);
-            for (int t = 0; t < 16; ++t) {
-                int x = bx * 4 + t % 4, y = by * 4 + t / 4;
-                if (x >= image.width || y >= image.height) continue;
-                uint32_t texel = colours[indices >> (2 * t) & 3];
-                if (format != PixelFormat::DXT1) texel = (texel & 0xFFFFFF) | alphas[t] << 24;
-                image.argb[static_cast<size_t>(y) * image.width + x] = texel;
-            }
-        }
+}  // namespace
+
+size_t DxtBlockBytes(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::DXT1: return 8;
+    case PixelFormat::DXT3:
+    case PixelFormat::DXT5: return 16;
+    default: return 0;
     }
 }
 
-}  // namespace
+void DecodeDxtBlock(const uint8_t* block, PixelFormat format, uint32_t texels[16]) {
+    uint32_t alphas[16];
+    if (format == PixelFormat::DXT3) {
+        for (int t = 0; t < 16; ++t) alphas[t] = (block[t / 2] >> (4 * (t % 2)) & 0xF) * 17;
+    } else if (format == PixelFormat::DXT5) {
+        InterpolatedAlphas(block, alphas);
+    }
+    const uint8_t* colourBlock = block + DxtBlockBytes(format) - 8;
+    uint32_t colours[4];
+    BlockColours(colourBlock, format == PixelFormat::DXT1, colours);
+    uint32_t indices = ReadLe32(colourBlock + 4);
+    for (int t = 0; t < 16; ++t) {
+        texels[t] = colours[indices >> (2 * t) & 3];
+        if (format != PixelFormat::DXT1) texels[t] = (texels[t] & 0xFFFFFF) | alphas[t] << 24;
+    }
+}
 
-bool DecodeDds(const uint8_t* data, size_t size, Image& out) {
+bool DecodeKeptBlocks(Image& image) {
+    if (image.blocks.empty()) return true;
+    Image decoded;
+    if (!StartImage(decoded, image.width, image.height, image.format)) return false;
+    const size_t blockBytes = DxtBlockBytes(image.format);
+    const int across = (image.width + 3) / 4, down = (image.height + 3) / 4;
+    for (int by = 0; by < down; ++by) {
+        for (int bx = 0; bx < across; ++bx) {
+            uint32_t texels[16];
+            DecodeDxtBlock(image.blocks.data() + (static_cast<size_t>(by) * across + bx) * blockBytes, image.format,
+                           texels);
+            for (int t = 0; t < 16; ++t) {
+                int x = bx * 4 + t % 4, y = by * 4 + t / 4;
+                if (x < image.width && y < image.height)
+                    decoded.argb[static_cast<size_t>(y) * image.width + x] = texels[t];
+            }
+        }
+    }
+    image = std::move(decoded);
+    return true;
+}
+
+bool DecodeDds(const uint8_t* data, size_t size, Image& out, DxtPixels dxt) {
     if (size < kHeaderSize || ReadLe32(data + 4) != 124) return false;
     const uint32_t height = ReadLe32(data + 12), width = ReadLe32(data + 16);
     const uint32_t pixelFlags = ReadLe32(data + 80), fourCC = ReadLe32(data + 84);
@@ -147,11 +168,11 @@ bool DecodeDds(const uint8_t* data, size_t size, Image& out) {
         else if (fourCC == static_cast<uint32_t>(PixelFormat::DXT3)) format = PixelFormat::DXT3;
         else if (fourCC == static_cast<uint32_t>(PixelFormat::DXT5)) format = PixelFormat::DXT5;
         else return false;
-        const size_t blockBytes = format == PixelFormat::DXT1 ? 8 : 16;
-        const size_t needed = size_t{(width + 3) / 4} * ((height + 3) / 4) * blockBytes;
+        const size_t needed = size_t{(width + 3) / 4} * ((height + 3) / 4) * DxtBlockBytes(format);
         Image image;
-        if (needed > available || !StartImage(image, width, height, format)) return false;
-        DecodeBlocks(pixels, format, image);
+        if (needed > available || !SizeImage(image, width, height, format)) return false;
+        image.blocks.assign(pixels, pixels + needed);
+        if (dxt == DxtPixels::Decoded && !DecodeKeptBlocks(image)) return false;
         out = std::move(image);
         return true;
     }

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-bool DecodeDds(const uint8_t* data, size_t size, Image& out);
+bool DecodeDds(const uint8_t* data, size_t size, Image& out, DxtPixels dxt = DxtPixels::Decoded);
 bool DecodeTga(const uint8_t* data, size_t size, Image& out);
 bool DecodeBmp(const uint8_t* data, size_t size, Image& out);
 bool DecodePpm(const uint8_t* data, size_t size, Image& out);

@@ -19,6 +19,10 @@ public:
     bool HasInputFocus() const override { return control_->windowHasFocus; }
     bool IsMinimised() const override { return control_->windowMinimised; }
     uint32_t Id() const override { return 0; }
+    void SetIcon(int width, int height, const uint32_t*) override {
+        control_->iconWidth = width;
+        control_->iconHeight = height;
+    }
 
 private:
     std::shared_ptr<NullVideoControl> control_;

@@ -51,6 +51,8 @@ struct NullVideoControl {
     int windowWidth = 0;
     int windowHeight = 0;
     int windowShows = 0;
+    int iconWidth = 0;  // the icon the program set on the window, 0 x 0 for none
+    int iconHeight = 0;
 
     // The device.
     int devicesCreated = 0;

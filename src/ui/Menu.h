@@ -55,6 +55,49 @@ constexpr int Main = 0, Options = 1, Highscores = 2, Help = 3, Exit = 4, LevelCh
               KeyBindings = 8, Difficulty = 9;
 }
 
+// What the buttons do, by their numbers; Menu::DoAction runs them.
+namespace action {
+enum Id : int {
+    Play = 0,               // "MainPlay": the difficulty page
+    ShowHighscores = 2,
+    ShowOptions = 3,
+    ShowHelp = 4,
+    ShowExit = 5,
+    BackToMain = 6,         // "HighscoreOk", "HelpOk", "ExitNo", "PlayCancel", Esc
+    Quit = 7,               // "ExitYes"
+    OptionsOk = 8,
+    OptionsCancel = 9,      // also Esc on the options page
+    StartGame = 10,         // "PlayStart", or a press on the preview
+    HelpPrevious = 11,
+    HelpNext = 12,
+    ShowPlayers = 15,       // "ChangePlayer"
+    PlayersOk = 16,         // "ChangeOk": back to the difficulty page
+    NewPlayer = 17,
+    AskDeletePlayer = 18,   // "ChangeDelete"
+    DeleteYes = 19,
+    DeleteNo = 20,
+    NewPlayerOk = 21,
+    NameExistsOk = 22,      // "AlreadyOk"
+    ScrollDown = 23,
+    ScrollUp = 24,
+    ShowKeyBindings = 28,   // "AdvancedOptions"
+    SendScore = 30,
+    KeyBindingsCancel = 35,
+    KeyBindingsOk = 36,
+    ChangeDepth = 37,       // "ChangeDepth1", "ChangeDepth2"
+    ToggleVsync = 38,
+    EasyGame = 39,
+    NormalGame = 40,
+    PreviousTable = 42,     // "PrevGame"
+    NextTable = 43,         // "NextGame"
+    ResetToDefault = 44,
+    LevelUp = 48,
+    LevelDown = 49,
+    PackPrevious = 50,
+    PackNext = 51,
+};
+}  // namespace action
+
 struct MenuPoint {
     int x = 600;
     int y = 600;
@@ -82,7 +125,8 @@ public:
     void UpdateNavButtons();
     void UpdateSliderColours();
 
-    void DoAction(int id);
+    // Nothing while the menu fades out to a game or is not built.
+    void DoAction(action::Id id);
     void OnMouseDown(bool keyboard);
     void OnMouseUp();
     void OnKeyDown(uint16_t code, bool character);
@@ -100,7 +144,6 @@ public:
     // Whether the current pack and level exist.
     bool HasCurrentLevel() const;
     MenuButton& Button(int id) { return *buttons[id]; }
-    PlayerRecord* CurrentPlayerRecord();
 
     GameData gameData;
     int Page = 0;
@@ -177,17 +220,36 @@ private:
     void PointerTo(int id);
     void PointerOnCentre(int id);
     void GoToPage(int number);
+    // The page, the pointer on a button of it (after a key) and the switch sound.
+    void SwitchPage(int number, int pointer);
     void SetListButtonsActive(bool active);
     void PlaceKnob();
     void PlaceBar();
     void LevelChoice(int difficulty);
+    void OpenOptions();
+    void LeaveOptions();
+    void CancelOptions();
+    void BackToMain();
+    void StartGame();
+    void PreviousHelpPage();
+    void NextHelpPage();
+    void AddPlayer();
+    void AskDeletePlayer();
+    void CloseDeleteBox();
+    void CloseNameExistsBox();
+    void CancelKeyBindings();
+    void SaveKeyBindings();
+    void ChangeDepth();
+    void ToggleVsync();
+    // One level back or on in the pack, and one pack back or on.
+    void StepLevel(bool back);
+    void StepPack(int step);
     void AfterLevelChange();
     // The current level's layers and world into the preview (empty without a current level).
     void CopyLevelToPreview();
     void ExamineNewPlayer();
     void ScrollPlayers(int step);
     void DeleteCurrentPlayer();
-    void ReadJoystickButtons();
     void HandOver();
     bool TypeInto(char16_t* name, uint16_t code);
     void DrawTitle(int id, int ox, int oy);

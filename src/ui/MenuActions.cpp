@@ -1,8 +1,10 @@
-// The menu's actions, by number, and the player list, level choice and unlock they use.
+// The menu's actions and the player list, level choice and unlock they use.
 #include <algorithm>
 
+#include "data/ControlBindings.h"
 #include "data/Settings.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Input.h"
 #include "engine/Sound.h"
 #include "engine/UnicodeIni.h"
 #include "game/GameState.h"
@@ -25,10 +27,6 @@ bool IsBlank(const char16_t* name) {
     return true;
 }
 
-uint16_t* Reached(PlayerRecord& player, int difficulty) {
-    return difficulty == 0 ? player.reachedEasy : player.reachedNormal;
-}
-
 }  // namespace
 
 void Menu::PointerOnCentre(int id) { Button(id).GetCenter(CursorX, CursorY); }
@@ -41,6 +39,12 @@ void Menu::GoToPage(int number) {
     PreviousPage = Page;
     Page = number;
     StartPageChange();
+}
+
+void Menu::SwitchPage(int number, int pointer) {
+    GoToPage(number);
+    PointerTo(pointer);
+    SwitchSound();
 }
 
 void Menu::SetListButtonsActive(bool active) {
@@ -77,16 +81,18 @@ void Menu::LevelChoice(int difficulty) {
     GoToPage(page::LevelChoice);
     gameData.SelectDifficulty(difficulty);
     ShownTable = difficulty;
-    PlayerRecord* player = CurrentPlayerRecord();
-    uint16_t last = player ? (difficulty == 0 ? player->lastEasyPack : player->lastNormalPack) : 0;
+    PlayerRecord* player = gameData.CurrentPlayerRecord();
+    uint16_t last = player ? player->LastPack(difficulty) : 0;
     // A stored pack that no longer exists, or an empty one, falls back to the first level there is.
     if (!gameData.SelectLevel(last, 0) && !gameData.SelectLevel(0, 0)) {
         for (uint32_t pack = 0; pack < gameData.CurrentPacks.size(); ++pack)
             if (gameData.SelectLevel(pack, 0)) break;
     }
     if (player && gameData.PackIndex < kMaxPackProgress)
-        gameData.SelectLevel(gameData.PackIndex, Reached(*player, difficulty)[gameData.PackIndex]);
+        gameData.SelectLevel(gameData.PackIndex, player->Reached(difficulty)[gameData.PackIndex]);
     AfterLevelChange();
+    PointerTo(btn::PlayStart);
+    SwitchSound();
 }
 
 void Menu::ExamineNewPlayer() {
@@ -160,178 +166,219 @@ void Menu::ScrollPlayers(int step) {
 }
 
 void Menu::UnlockAllLevels() {
-    PlayerRecord* player = CurrentPlayerRecord();
+    PlayerRecord* player = gameData.CurrentPlayerRecord();
     if (!player) return;
     for (size_t i = 0; i < gameData.EasyPacks.size() && i < kMaxPackProgress; ++i) player->reachedEasy[i] = 0xFFFF;
     for (size_t i = 0; i < gameData.NormalPacks.size() && i < kMaxPackProgress; ++i) player->reachedNormal[i] = 0xFFFF;
 }
 
-void Menu::DoAction(int id) {
+void Menu::OpenOptions() {
+    SavedMusicPercent = MusicSlider->GetPercent();
+    SavedSoundPercent = SoundSlider->GetPercent();
+    SwitchPage(page::Options, btn::OptionOk);
+}
+
+void Menu::LeaveOptions() {
+    Button(btn::MainOptions).enabled = true;
+    SwitchPage(page::Main, btn::MainPlay);
+}
+
+// The volumes of the visit's start come back, to the sliders and to the sound.
+void Menu::CancelOptions() {
+    SoundSlider->SetPercent(SavedSoundPercent);
+    MusicSlider->SetPercent(SavedMusicPercent);
+    UpdateSliderColours();
+    Sound::SetMusicVolume(static_cast<unsigned>(MusicSlider->GetPercent()));
+    Sound::SetSoundVolume(SoundSlider->GetPercent());
+    LeaveOptions();
+}
+
+// The help starts at its first picture next time; a high-score entry left open is finished.
+void Menu::BackToMain() {
+    HelpPage = 0;
+    Button(btn::HelpPrevious).enabled = false;
+    Button(btn::HelpNext).enabled = HelpPageCount > 1;
+    if (!EntryFinished && Page == page::Highscores) OnHighscoreChar(13);
+    SwitchPage(page::Main, btn::MainPlay);
+}
+
+// The menu locks itself and fades out; the frame hands over to the game at its end.
+void Menu::StartGame() {
+    if (!HasCurrentLevel()) return;
+    g_MenuFade = 100.0;
+    InputEnabled = false;
+    FadeOut = true;
+    EntryFinished = false;
+    g_WorldIndex = gameData.GetWorld();
+    PlayMenuSound(sounds::clickbutton);
+}
+
+void Menu::PreviousHelpPage() {
+    if (--HelpPage <= 0) {
+        HelpPage = 0;
+        Button(btn::HelpPrevious).enabled = false;
+    }
+    Button(btn::HelpNext).enabled = true;
+    PlayMenuSound(sounds::clickarrow);
+}
+
+void Menu::NextHelpPage() {
+    if (++HelpPage >= HelpPageCount - 1) {
+        HelpPage = HelpPageCount - 1;
+        Button(btn::HelpNext).enabled = false;
+    }
+    Button(btn::HelpPrevious).enabled = true;
+    PlayMenuSound(sounds::clickarrow);
+}
+
+// A player count of one byte: no more than 127 players.
+void Menu::AddPlayer() {
+    if (static_cast<int>(gameData.Players.size()) >= kMaxPlayers) {
+        PlayMenuSound(sounds::error);
+        return;
+    }
+    gameData.Players.push_back(PlayerRecord{});
+    NewPlayerEntry = true;
+    SetListButtonsActive(false);
+    SwitchSound();
+}
+
+void Menu::AskDeletePlayer() {
+    if (gameData.Players.size() < 2) return;
+    DeleteBox = true;
+    SetListButtonsActive(false);
+    PlayMenuSound(sounds::error);
+}
+
+void Menu::CloseDeleteBox() {
+    DeleteBox = false;
+    SetListButtonsActive(true);
+    SwitchSound();
+}
+
+// The refused new player goes.
+void Menu::CloseNameExistsBox() {
+    SetListButtonsActive(true);
+    if (gameData.Players.size() > 1) gameData.Players.pop_back();
+    NameExistsBox = false;
+    SwitchSound();
+}
+
+void Menu::CancelKeyBindings() {
+    PlayMenuSound(sounds::clickbutton);
+    KeyBindingPage->Load();
+    SwitchPage(page::Options, btn::OptionCancel);
+}
+
+void Menu::SaveKeyBindings() {
+    PlayMenuSound(sounds::clickbutton);
+    KeyBindingPage->Save();
+    ReadJoyButtons();
+    SwitchPage(page::Options, btn::OptionOk);
+}
+
+// Asks the frame for the other colour depth, when the display can show it.
+void Menu::ChangeDepth() {
+    auto format = g_Depth == 16 ? platform::PixelFormat::X8R8G8B8 : platform::PixelFormat::R5G6B5;
+    if (!g_GraphicsDevice.IsDisplayModeSupported(800, 600, format)) return;
+    PlayMenuSound(sounds::clickbutton);
+    g_DepthToggle = 1;
+}
+
+// The frame's depth switch flips the depth back, so the device comes back with the other vsync.
+void Menu::ToggleVsync() {
+    g_Depth = g_Depth == 32 ? 16 : 32;
+    g_VSync = !g_VSync;
+    g_DepthToggle = 1;
+    PlayMenuSound(sounds::clickbutton);
+}
+
+void Menu::StepLevel(bool back) {
+    gameData.StepLevel(true, back);
+    AfterLevelChange();
+    PlayMenuSound(sounds::clickbutton);
+}
+
+// The neighbouring pack at the player's reached level (its first level when none is reached).
+void Menu::StepPack(int step) {
+    uint32_t pack = gameData.PackIndex + step;
+    if (gameData.SelectLevel(pack, 0)) {
+        PlayerRecord* player = gameData.CurrentPlayerRecord();
+        if (player && pack < kMaxPackProgress) gameData.SelectLevel(pack, player->Reached(gameData.Difficulty)[pack]);
+    }
+    AfterLevelChange();
+    PlayMenuSound(sounds::clickbutton);
+}
+
+void Menu::DoAction(action::Id id) {
     if (FadeOut || buttons.empty()) return;
     switch (id) {
-        case 0:
+        case action::Play:
             g_WorldIndex = gameData.GetWorld();
-            GoToPage(page::Difficulty);
-            PointerTo(btn::NormalGame);
-            SwitchSound();
+            SwitchPage(page::Difficulty, btn::NormalGame);
             break;
-        case 2: GoToPage(page::Highscores); PointerTo(btn::HighscoreOk); SwitchSound(); break;
-        case 3:
-            GoToPage(page::Options);
-            PointerTo(btn::OptionOk);
-            SavedMusicPercent = MusicSlider->GetPercent();
-            SavedSoundPercent = SoundSlider->GetPercent();
-            SwitchSound();
-            break;
-        case 4: GoToPage(page::Help); PointerTo(btn::HelpOk); SwitchSound(); break;
-        case 5: GoToPage(page::Exit); PointerTo(btn::ExitNo); SwitchSound(); break;
-        case 6:
-            HelpPage = 0;
-            Button(btn::HelpPrevious).enabled = false;
-            Button(btn::HelpNext).enabled = HelpPageCount > 1;
-            if (!EntryFinished && Page == page::Highscores) OnHighscoreChar(13);
-            GoToPage(page::Main);
-            PointerTo(btn::MainPlay);
-            SwitchSound();
-            break;
-        case 7:
+        case action::ShowHighscores: SwitchPage(page::Highscores, btn::HighscoreOk); break;
+        case action::ShowOptions: OpenOptions(); break;
+        case action::ShowHelp: SwitchPage(page::Help, btn::HelpOk); break;
+        case action::ShowExit: SwitchPage(page::Exit, btn::ExitNo); break;
+        case action::BackToMain: BackToMain(); break;
+        case action::Quit:
             PlayMenuSound(sounds::clickbutton);
             platform::PostQuitMessage();
             break;
-        case 8:
-            Button(btn::MainOptions).enabled = true;
-            GoToPage(page::Main);
-            PointerTo(btn::MainPlay);
+        case action::OptionsOk: LeaveOptions(); break;
+        case action::OptionsCancel: CancelOptions(); break;
+        case action::StartGame: StartGame(); break;
+        case action::HelpPrevious: PreviousHelpPage(); break;
+        case action::HelpNext: NextHelpPage(); break;
+        case action::ShowPlayers:
+            GoToPage(page::Players);
             SwitchSound();
             break;
-        case 9:
-            SoundSlider->SetPercent(SavedSoundPercent);
-            MusicSlider->SetPercent(SavedMusicPercent);
-            UpdateSliderColours();
-            Sound::SetMusicVolume(static_cast<unsigned>(MusicSlider->GetPercent()));
-            Sound::SetSoundVolume(SoundSlider->GetPercent());
-            Button(btn::MainOptions).enabled = true;
-            GoToPage(page::Main);
-            PointerTo(btn::MainPlay);
-            SwitchSound();
-            break;
-        case 10:
-            if (!HasCurrentLevel()) return;
-            g_MenuFade = 100.0;
-            InputEnabled = false;
-            FadeOut = true;
-            EntryFinished = false;
-            g_WorldIndex = gameData.GetWorld();
-            PlayMenuSound(sounds::clickbutton);
-            break;
-        case 11:
-            if (--HelpPage <= 0) {
-                HelpPage = 0;
-                Button(btn::HelpPrevious).enabled = false;
-            }
-            Button(btn::HelpNext).enabled = true;
-            PlayMenuSound(sounds::clickarrow);
-            break;
-        case 12:
-            if (++HelpPage >= HelpPageCount - 1) {
-                HelpPage = HelpPageCount - 1;
-                Button(btn::HelpNext).enabled = false;
-            }
-            Button(btn::HelpPrevious).enabled = true;
-            PlayMenuSound(sounds::clickarrow);
-            break;
-        case 15: GoToPage(page::Players); SwitchSound(); break;
-        case 16: GoToPage(page::Difficulty); PointerTo(btn::NormalGame); SwitchSound(); break;
-        case 17:
-            // A player count of one byte: no more than 127 players.
-            if (static_cast<int>(gameData.Players.size()) >= kMaxPlayers) {
-                PlayMenuSound(sounds::error);
-                break;
-            }
-            gameData.Players.push_back(PlayerRecord{});
-            NewPlayerEntry = true;
-            SetListButtonsActive(false);
-            SwitchSound();
-            break;
-        case 18:
-            if (gameData.Players.size() < 2) break;
-            DeleteBox = true;
-            SetListButtonsActive(false);
-            PlayMenuSound(sounds::error);
-            break;
-        case 19:
+        case action::PlayersOk: SwitchPage(page::Difficulty, btn::NormalGame); break;
+        case action::NewPlayer: AddPlayer(); break;
+        case action::AskDeletePlayer: AskDeletePlayer(); break;
+        case action::DeleteYes:
             DeleteCurrentPlayer();
-            DeleteBox = false;
-            SetListButtonsActive(true);
-            SwitchSound();
+            CloseDeleteBox();
             break;
-        case 20: DeleteBox = false; SetListButtonsActive(true); SwitchSound(); break;
-        case 21: ExamineNewPlayer(); break;
-        case 22:
-            SetListButtonsActive(true);
-            if (gameData.Players.size() > 1) gameData.Players.pop_back();
-            NameExistsBox = false;
-            SwitchSound();
+        case action::DeleteNo: CloseDeleteBox(); break;
+        case action::NewPlayerOk: ExamineNewPlayer(); break;
+        case action::NameExistsOk: CloseNameExistsBox(); break;
+        case action::ScrollDown:
+            ScrollPlayers(+1);
+            PlayMenuSound(sounds::clickarrow);
             break;
-        case 23: ScrollPlayers(+1); PlayMenuSound(sounds::clickarrow); break;
-        case 24: ScrollPlayers(-1); PlayMenuSound(sounds::clickarrow); break;
-        case 28: GoToPage(page::KeyBindings); PointerTo(btn::AdvancedOptionOk); SwitchSound(); break;
-        case 30:
+        case action::ScrollUp:
+            ScrollPlayers(-1);
+            PlayMenuSound(sounds::clickarrow);
+            break;
+        case action::ShowKeyBindings: SwitchPage(page::KeyBindings, btn::AdvancedOptionOk); break;
+        case action::SendScore:
             PlayMenuSound(sounds::clickbutton);
             platform::OpenFile("Data\\Highscore.html");
             break;
-        case 35:
-            PlayMenuSound(sounds::clickbutton);
-            KeyBindingPage->Load();
-            GoToPage(page::Options);
-            PointerTo(btn::OptionCancel);
-            SwitchSound();
+        case action::KeyBindingsCancel: CancelKeyBindings(); break;
+        case action::KeyBindingsOk: SaveKeyBindings(); break;
+        case action::ChangeDepth: ChangeDepth(); break;
+        case action::ToggleVsync: ToggleVsync(); break;
+        case action::EasyGame: LevelChoice(0); break;
+        case action::NormalGame: LevelChoice(1); break;
+        case action::PreviousTable:
+            ShownTable = ShownTable - 1 < 0 ? 1 : ShownTable - 1;
+            PlayMenuSound(sounds::clickarrow);
             break;
-        case 36:
-            PlayMenuSound(sounds::clickbutton);
-            KeyBindingPage->Save();
-            ReadJoystickButtons();
-            GoToPage(page::Options);
-            PointerTo(btn::OptionOk);
-            SwitchSound();
+        case action::NextTable:
+            ShownTable = ShownTable + 1 > 1 ? 0 : ShownTable + 1;
+            PlayMenuSound(sounds::clickarrow);
             break;
-        case 37: {
-            auto format = g_Depth == 16 ? platform::PixelFormat::X8R8G8B8 : platform::PixelFormat::R5G6B5;
-            if (g_GraphicsDevice.IsDisplayModeSupported(800, 600, format)) {
-                PlayMenuSound(sounds::clickbutton);
-                g_DepthToggle = 1;
-            }
-            break;
-        }
-        case 38:
-            g_Depth = g_Depth == 32 ? 16 : 32;
-            g_VSync = !g_VSync;
-            g_DepthToggle = 1;
+        case action::ResetToDefault:
+            KeyBindingPage->ResetToDefault();
             PlayMenuSound(sounds::clickbutton);
             break;
-        case 39: LevelChoice(0); PointerTo(btn::PlayStart); SwitchSound(); break;
-        case 40: LevelChoice(1); PointerTo(btn::PlayStart); SwitchSound(); break;
-        case 42: ShownTable = ShownTable - 1 < 0 ? 1 : ShownTable - 1; PlayMenuSound(sounds::clickarrow); break;
-        case 43: ShownTable = ShownTable + 1 > 1 ? 0 : ShownTable + 1; PlayMenuSound(sounds::clickarrow); break;
-        case 44: KeyBindingPage->ResetToDefault(); PlayMenuSound(sounds::clickbutton); break;
-        case 48:
-        case 49:
-            gameData.StepLevel(true, id == 49);
-            AfterLevelChange();
-            PlayMenuSound(sounds::clickbutton);
-            break;
-        case 50:
-        case 51: {
-            uint32_t pack = id == 50 ? gameData.PackIndex - 1 : gameData.PackIndex + 1;
-            if (gameData.SelectLevel(pack, 0)) {
-                PlayerRecord* player = CurrentPlayerRecord();
-                if (player && pack < kMaxPackProgress)
-                    gameData.SelectLevel(pack, Reached(*player, gameData.Difficulty)[pack]);
-            }
-            AfterLevelChange();
-            PlayMenuSound(sounds::clickbutton);
-            break;
-        }
-        default: break;
+        case action::LevelUp: StepLevel(false); break;
+        case action::LevelDown: StepLevel(true); break;
+        case action::PackPrevious: StepPack(-1); break;
+        case action::PackNext: StepPack(+1); break;
     }
 }

@@ -1,6 +1,8 @@
 // The menu's construction, build and teardown.
 #include <cstdlib>
 
+#include "data/ControlBindings.h"
+#include "engine/IniNumber.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ResourceArchive.h"
@@ -23,12 +25,16 @@ constexpr const char* kSurfaces = "data\\menu\\surfaces\\";
 constexpr int kTextUnits = 100;
 constexpr int kHelpNumbered = 10;
 
-int SurfaceInt(const char* section, const char* key) { return platform::IniGetInt(section, key, 600, kSurfacesIni); }
+// The page's flight: a panel that never moves towards its place would never settle.
+constexpr NumberRange kPanelSpeeds{1.0, 10000.0};
+constexpr NumberRange kCursorSpeeds{0.0, 10000.0};
 
-double SurfaceDouble(const char* section, const char* key) {
-    char buffer[20];
-    platform::IniGetString(section, key, "50.0", buffer, sizeof buffer, kSurfacesIni);
-    return std::atof(buffer);
+int SurfaceInt(const char* section, const char* key) {
+    return IniReadInt(section, key, 600, kScreenPositions, kSurfacesIni);
+}
+
+double SurfaceDouble(const char* section, const char* key, NumberRange range) {
+    return IniReadDouble(section, key, "50.0", range, kSurfacesIni, 20);
 }
 
 MenuPoint Position(const char* section) { return {SurfaceInt(section, "Xpos"), SurfaceInt(section, "Ypos")}; }
@@ -75,12 +81,6 @@ bool Menu::FileExists(const std::string& name) { return ArchiveHoldsName(name) |
 bool Menu::HasCurrentLevel() const {
     return gameData.PackIndex < gameData.CurrentPacks.size() &&
            gameData.LevelIndex < gameData.CurrentPacks[gameData.PackIndex].size();
-}
-
-PlayerRecord* Menu::CurrentPlayerRecord() {
-    int current = gameData.CurrentPlayer;
-    if (current < 0 || current >= static_cast<int>(gameData.Players.size())) return nullptr;
-    return &gameData.Players[current];
 }
 
 MenuSurface* Menu::AddSurface(double x, double y, const std::string& path, bool centred) {
@@ -150,13 +150,6 @@ void Menu::BuildSurfaces() {
     regulator = AddSurface(0, 0, std::string(kSurfaces) + "regulator.dds", false);
 }
 
-void Menu::ReadJoystickButtons() {
-    g_JoyDigLeft = platform::IniGetInt("CONTROLS", "JoyDigLeft", -1, ControlsFile());
-    g_JoyDigRight = platform::IniGetInt("CONTROLS", "JoyDigRight", -1, ControlsFile());
-    g_JoyUseItem = platform::IniGetInt("CONTROLS", "JoyUseItem", -1, ControlsFile());
-    g_JoyESC = platform::IniGetInt("CONTROLS", "JoyESC", -1, ControlsFile());
-}
-
 void Menu::PlaceListRows() {
     int n = static_cast<int>(gameData.Players.size());
     int current = gameData.CurrentPlayer;
@@ -173,16 +166,16 @@ bool Menu::InitMenu() {
         std::string language = platform::IniGetString("Localization", "Language", "00000409", kSurfacesIni, 10);
         LogWrite("Menu -> keyboard layout %s is left to the desktop\n", language.c_str());
     }
-    ReadJoystickButtons();
+    ReadJoyButtons();
     platform::SRandFromClock();
     g_MenuFade = 0.0;
     FadeOut = false;
     HighscoreFont.Load("data\\menu\\fonts\\highscorefont.dds", "data\\menu\\fonts\\highscorefont.ufpt");
     TitleFont.Load("data\\menu\\fonts\\title_font.dds", "data\\menu\\fonts\\title_font.ufpt");
     LoadTextureStrip(CursorStrip, "data\\menu\\cursor.dds");
-    CursorAnim = AnimDesc{0, 1, 0.0, 32, 32, SurfaceDouble("CursorSpeed", "Speed")};
+    CursorAnim = AnimDesc{0, 1, 0.0, 32, 32, SurfaceDouble("CursorSpeed", "Speed", kCursorSpeeds)};
     HighscoreCaptionY = SurfaceInt("HighscoreDiffNamePosY", "Ypos");
-    PanelSpeed = SurfaceDouble("Panel", "PanelSpeed");
+    PanelSpeed = SurfaceDouble("Panel", "PanelSpeed", kPanelSpeeds);
     BuildSurfaces();
     PanelX = PreviousX = 400.0;
     PanelY = PreviousY = 300.0;

@@ -99,9 +99,8 @@ void Menu::HandOver() {
     g_MenuFade = 0.0;
     Page = page::Highscores;
     EntryFinished = false;
-    if (PlayerRecord* player = CurrentPlayerRecord())
-        (gameData.Difficulty == 0 ? player->lastEasyPack : player->lastNormalPack) =
-            static_cast<uint16_t>(gameData.PackIndex);
+    if (PlayerRecord* player = gameData.CurrentPlayerRecord())
+        player->LastPack(gameData.Difficulty) = static_cast<uint16_t>(gameData.PackIndex);
     g_LevelLoad = 1;
     g_Score = 0;
     if (g_Music) g_Music->Stop();
@@ -114,7 +113,7 @@ void Menu::FrameMove() {
     double dt = g_InterfaceFrameTime;
     if (g_pMouse) {
         platform::MouseState mouse;
-        g_pMouse->Read(mouse);
+        ReadDevice(*g_pMouse, mouse);
         CursorX = std::clamp(CursorX + 2 * mouse.x, 0, g_ScreenWidth);
         CursorY = std::clamp(CursorY + 2 * mouse.y, 0, g_ScreenHeight);
         bool down = mouse.IsButtonDown(0);

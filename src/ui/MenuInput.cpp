@@ -19,26 +19,34 @@ constexpr int kJoyRepeatMs = 150;
 
 struct Click {
     int button;
-    int action;
+    action::Id action;
 };
 
 // The buttons of each page in the order they are tried, with the action each click runs.
 const std::vector<Click>& PageClicks(int number) {
     static const std::vector<Click> kNone;
     static const std::vector<Click> kPages[10] = {
-        {{btn::MainPlay, 0}, {btn::MainHighscore, 2}, {btn::MainOptions, 3}, {btn::MainHelp, 4}, {btn::MainExit, 5}},
-        {{btn::OptionOk, 8}, {btn::OptionCancel, 9}, {btn::AdvancedOptions, 28}, {btn::ChangeDepth1, 37},
-         {btn::ChangeDepth2, 37}},
-        {{btn::HighscoreOk, 6}, {btn::PrevGame, 42}, {btn::NextGame, 43}, {btn::SendScore, 30}},
-        {{btn::HelpOk, 6}, {btn::HelpPrevious, 11}, {btn::HelpNext, 12}},
-        {{btn::ExitYes, 7}, {btn::ExitNo, 6}},
+        {{btn::MainPlay, action::Play}, {btn::MainHighscore, action::ShowHighscores},
+         {btn::MainOptions, action::ShowOptions}, {btn::MainHelp, action::ShowHelp}, {btn::MainExit, action::ShowExit}},
+        {{btn::OptionOk, action::OptionsOk}, {btn::OptionCancel, action::OptionsCancel},
+         {btn::AdvancedOptions, action::ShowKeyBindings}, {btn::ChangeDepth1, action::ChangeDepth},
+         {btn::ChangeDepth2, action::ChangeDepth}},
+        {{btn::HighscoreOk, action::BackToMain}, {btn::PrevGame, action::PreviousTable},
+         {btn::NextGame, action::NextTable}, {btn::SendScore, action::SendScore}},
+        {{btn::HelpOk, action::BackToMain}, {btn::HelpPrevious, action::HelpPrevious},
+         {btn::HelpNext, action::HelpNext}},
+        {{btn::ExitYes, action::Quit}, {btn::ExitNo, action::BackToMain}},
         {},
-        {{btn::PlayStart, 10}, {btn::PlayCancel, 6}, {btn::LevelUp, 48}, {btn::LevelDown, 49},
-         {btn::PlayPackPrevious, 50}, {btn::PlayPackNext, 51}},
-        {{btn::ChangeOk, 16}, {btn::ChangeNew, 17}, {btn::ChangeDelete, 18}, {btn::ScrollDown, 23},
-         {btn::ScrollUp, 24}},
-        {{btn::AdvancedOptionCancel, 35}, {btn::AdvancedOptionOk, 36}, {btn::ResetToDefault, 44}},
-        {{btn::EasyGame, 39}, {btn::NormalGame, 40}, {btn::ChangePlayer, 15}},
+        {{btn::PlayStart, action::StartGame}, {btn::PlayCancel, action::BackToMain}, {btn::LevelUp, action::LevelUp},
+         {btn::LevelDown, action::LevelDown}, {btn::PlayPackPrevious, action::PackPrevious},
+         {btn::PlayPackNext, action::PackNext}},
+        {{btn::ChangeOk, action::PlayersOk}, {btn::ChangeNew, action::NewPlayer},
+         {btn::ChangeDelete, action::AskDeletePlayer}, {btn::ScrollDown, action::ScrollDown},
+         {btn::ScrollUp, action::ScrollUp}},
+        {{btn::AdvancedOptionCancel, action::KeyBindingsCancel}, {btn::AdvancedOptionOk, action::KeyBindingsOk},
+         {btn::ResetToDefault, action::ResetToDefault}},
+        {{btn::EasyGame, action::EasyGame}, {btn::NormalGame, action::NormalGame},
+         {btn::ChangePlayer, action::ShowPlayers}},
     };
     return number >= 0 && number < 10 ? kPages[number] : kNone;
 }
@@ -69,7 +77,7 @@ void Menu::OnMouseDown(bool keyboard) {
                 int px = Preview.Xpos, py = Preview.Ypos, cell = Preview.cellSize;
                 if (Button(btn::PlayStart).enabled &&
                     InBox(px, py, px + LevelPreview::kColumns * cell, py + LevelPreview::kRows * cell, x, y))
-                    DoAction(10);
+                    DoAction(action::StartGame);
             }
             for (int id : {btn::PlayCancel, btn::LevelUp, btn::LevelDown, btn::PlayPackPrevious, btn::PlayPackNext})
                 Button(id).Press(x, y);
@@ -132,18 +140,18 @@ void Menu::OnMouseUp() {
     }
     if (shown == page::Options) {
         if (SoundSlider->dragging) PlayMenuSound(sounds::activatebutton);
-        if (InBox(VsyncBox.x, VsyncBox.y, VsyncBox.x + 20, VsyncBox.y + 20, x, y)) DoAction(38);
+        if (InBox(VsyncBox.x, VsyncBox.y, VsyncBox.x + 20, VsyncBox.y + 20, x, y)) DoAction(action::ToggleVsync);
         SoundSlider->dragging = false;
         MusicSlider->dragging = false;
     } else if (shown == page::Players) {
         KnobDragging = false;
         if (DeleteBox) {
-            if (Button(btn::DeleteYes).Release(x, y)) DoAction(19);
-            else if (Button(btn::DeleteNo).Release(x, y)) DoAction(20);
+            if (Button(btn::DeleteYes).Release(x, y)) DoAction(action::DeleteYes);
+            else if (Button(btn::DeleteNo).Release(x, y)) DoAction(action::DeleteNo);
         } else if (NewPlayerEntry) {
-            if (Button(btn::NewPlayerOk).Release(x, y)) DoAction(21);
+            if (Button(btn::NewPlayerOk).Release(x, y)) DoAction(action::NewPlayerOk);
         } else if (NameExistsBox) {
-            if (Button(btn::AlreadyOk).Release(x, y)) DoAction(22);
+            if (Button(btn::AlreadyOk).Release(x, y)) DoAction(action::NameExistsOk);
         }
     } else if (shown == page::KeyBindings) {
         KeyBindingPage->OnMouseUp(x, y);
@@ -219,11 +227,11 @@ void Menu::OnKeyUp(uint16_t vk) {
             break;
         case page::Options:
             if (enter) OnMouseUp();
-            if (escape) { OnMouseUp(); DoAction(9); }
+            if (escape) { OnMouseUp(); DoAction(action::OptionsCancel); }
             break;
         case page::Highscores:
             if (enter && EntryFinished) { PointerOnCentre(btn::HighscoreOk); OnMouseUp(); }
-            if (escape) { OnMouseUp(); DoAction(6); }
+            if (escape) { OnMouseUp(); DoAction(action::BackToMain); }
             break;
         case page::Help:
             if (enter || escape) {
@@ -231,7 +239,7 @@ void Menu::OnKeyUp(uint16_t vk) {
                 OnMouseDown(true);
                 OnMouseUp();
             } else if (vk == platform::kVkLeft || vk == platform::kVkRight) {
-                DoAction(vk == platform::kVkLeft ? 11 : 12);
+                DoAction(vk == platform::kVkLeft ? action::HelpPrevious : action::HelpNext);
                 PointerOnCentre(btn::HelpOk);
             }
             break;
@@ -239,16 +247,16 @@ void Menu::OnKeyUp(uint16_t vk) {
         case page::LevelChoice:
         case page::Difficulty:
             if (enter) OnMouseUp();
-            if (escape) { OnMouseUp(); DoAction(6); }
+            if (escape) { OnMouseUp(); DoAction(action::BackToMain); }
             break;
         case page::Players:
             if (enter && !NewPlayerEntry) OnMouseUp();
-            if (escape && !DeleteBox && !NewPlayerEntry && !NameExistsBox) { OnMouseUp(); DoAction(16); }
+            if (escape && !DeleteBox && !NewPlayerEntry && !NameExistsBox) { OnMouseUp(); DoAction(action::PlayersOk); }
             break;
         case page::KeyBindings:
             if (KeyBindingPage->capturing) break;
             if (enter) OnMouseUp();
-            if (escape) { OnMouseUp(); DoAction(35); }
+            if (escape) { OnMouseUp(); DoAction(action::KeyBindingsCancel); }
             break;
         default: break;
     }
@@ -257,7 +265,7 @@ void Menu::OnKeyUp(uint16_t vk) {
 void Menu::PollJoystick() {
     if (!g_pJoystick) return;
     PreviousJoyState = JoyState;
-    g_pJoystick->Read(JoyState);
+    ReadDevice(*g_pJoystick, JoyState);
     bool allowed = Allowed();
     auto down = [](const platform::JoystickState& s, int b) { return s.IsButtonDown(b); };
     bool digNow = down(JoyState, g_JoyDigLeft) || down(JoyState, g_JoyDigRight);
@@ -280,7 +288,7 @@ void Menu::PollJoystick() {
         if (allowed) {
             KeyboardInput = true;
             if (Page == page::Highscores && !EntryFinished) OnHighscoreChar(kEnter);
-            else if (Page == page::Players && NewPlayerEntry) DoAction(21);
+            else if (Page == page::Players && NewPlayerEntry) DoAction(action::NewPlayerOk);
             else OnMouseDown(true);
         }
         lock();

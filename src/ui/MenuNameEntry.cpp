@@ -1,6 +1,5 @@
 // The two name entries of the menu: a new high score and a new player.
 #include <algorithm>
-#include <cstring>
 
 #include "engine/BitmapFont.h"
 #include "engine/Timer.h"
@@ -46,37 +45,29 @@ bool Menu::TypeInto(char16_t* name, uint16_t code) {
 }
 
 void Menu::OnHighscoreChar(uint16_t code) {
-    HighScoreTable& table = gameData.Difficulty == 0 ? gameData.EasyScores : gameData.NormalScores;
     if (g_InsertScore) {
-        int row = 0;
-        while (row < kHighScoreRows && table[row].score >= g_Score) ++row;
-        if (row == kHighScoreRows) {
+        int row = gameData.InsertHighScore(g_Score);
+        if (row < 0) {
             EntryFinished = true;
             return;
         }
-        for (int r = kHighScoreRows - 1; r > row; --r) table[r] = table[r - 1];
-        table[row] = HighScoreEntry{};
-        table[row].score = g_Score;
-        if (PlayerRecord* player = CurrentPlayerRecord())
-            std::memcpy(table[row].name, player->name, sizeof table[row].name);
         Button(btn::PrevGame).enabled = false;
         Button(btn::NextGame).enabled = false;
         g_Score = 0;
         EntryRow = row;
         g_InsertScore = 0;
     }
-    char16_t* name = table[EntryRow].name;
+    char16_t* name = gameData.Scores()[EntryRow].name;
     if (code == kEnter) {
         const char16_t* p = name;
         while (*p == u' ') ++p;
         if (*p == 0) {
-            std::u16string anonymous =
-                GetUnicodeProfileString("PlayerName", "Anonymous", u"PLAY", "data\\config\\unistring.ini", kNameUnits);
-            // The text file's line end is no part of a name.
-            while (!anonymous.empty() && (anonymous.back() == u'\r' || anonymous.back() == u'\n')) anonymous.pop_back();
-            std::fill(std::begin(table[EntryRow].name), std::end(table[EntryRow].name), 0);
+            std::u16string anonymous = WithoutLineEnd(
+                GetUnicodeProfileString("PlayerName", "Anonymous", u"PLAY", "data\\config\\unistring.ini", kNameUnits));
+            std::fill(name, name + kNameUnits, 0);
             anonymous.copy(name, kNameUnits - 1);
         }
+        gameData.SaveData();  // the score is kept even if the game never exits cleanly
         EntryFinished = true;
         Button(btn::PrevGame).enabled = true;
         Button(btn::NextGame).enabled = true;
@@ -96,7 +87,7 @@ void Menu::OnHighscoreChar(uint16_t code) {
 void Menu::OnNewPlayerChar(uint16_t code) {
     if (gameData.Players.empty()) return;
     if (code == kEnter) {
-        DoAction(21);
+        DoAction(action::NewPlayerOk);
         return;
     }
     if (code != 0) TypeInto(gameData.Players.back().name, code);

@@ -27,7 +27,7 @@ void Menu::DrawButtons(std::initializer_list<int> ids, int ox, int oy, bool glow
 
 // The player label and the current player's name as one line centred on the point.
 void Menu::DrawLabelLine(const MenuPoint& at, int ox, int oy, uint32_t labelColour, uint32_t nameColour) {
-    PlayerRecord* player = CurrentPlayerRecord();
+    PlayerRecord* player = gameData.CurrentPlayerRecord();
     std::u16string_view name = player ? std::u16string_view(player->name) : std::u16string_view();
     const std::u16string& label = texts[text::Player];
     double labelWidth = HighscoreFont.GetTextWidth(1.0, label);
@@ -38,7 +38,7 @@ void Menu::DrawLabelLine(const MenuPoint& at, int ox, int oy, uint32_t labelColo
 
 void Menu::DrawHighscorePage(int ox, int oy, int x) {
     if (!EntryFinished) OnHighscoreChar(0);
-    const HighScoreTable& table = ShownTable == 0 ? gameData.EasyScores : gameData.NormalScores;
+    const HighScoreTable& table = gameData.Scores(ShownTable);
     uint32_t colour = Button(btn::HighscoreOk).textColour;
     for (int i = 0; i < kHighScoreRows; ++i) {
         std::u16string name = table[i].name;
@@ -70,15 +70,14 @@ void Menu::DrawLevelChoicePage(int ox, int oy) {
         HighscoreFont.DrawText(part, lx, LevelNumPos.y + oy, 1.0, false, false, kWhite);
         lx += HighscoreFont.GetTextWidth(1.0, part);
     }
-    const auto& pictures = gameData.Difficulty == 0 ? EasyPackPictures : NormalPackPictures;
+    const auto& pictures = gameData.IsEasy() ? EasyPackPictures : NormalPackPictures;
     if (hasLevel && gameData.PackIndex < pictures.size()) pictures[gameData.PackIndex]->Draw(ox, oy, false);
     Preview.Render(ox, oy, 255);
     MenuButton& start = Button(btn::PlayStart);
     start.enabled = hasLevel;
-    PlayerRecord* player = CurrentPlayerRecord();
+    PlayerRecord* player = gameData.CurrentPlayerRecord();
     if (hasLevel && player && gameData.PackIndex < kMaxPackProgress) {
-        const uint16_t* reached = gameData.Difficulty == 0 ? player->reachedEasy : player->reachedNormal;
-        if (reached[gameData.PackIndex] < gameData.LevelIndex) {
+        if (player->Reached(gameData.Difficulty)[gameData.PackIndex] < gameData.LevelIndex) {
             locked->Draw(ox, oy, false);
             start.enabled = false;
         }
@@ -104,7 +103,7 @@ void Menu::DrawPlayersPage(int ox, int oy, int x, int y) {
     if (DeleteBox) {
         deleteBox->Draw(ox, oy, false);
         DrawButtons({btn::DeleteYes, btn::DeleteNo}, ox, oy, true);
-        PlayerRecord* player = CurrentPlayerRecord();
+        PlayerRecord* player = gameData.CurrentPlayerRecord();
         HighscoreFont.DrawText(player ? player->name : u"", x - 10, y - 60, 1.0, false, true,
                                Button(btn::DeleteYes).textColour);
     }

@@ -1,5 +1,7 @@
 // The real game and what it keeps in the settings folder: the first-run copies, "data.ssp", and a
 // start straight into play through "RunStr".
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,6 +84,20 @@ TEST_F(GameDataStartTest, ARunStrStartSkipsTheLogoScreens) {
     for (const std::string& logo : logos) {
         EXPECT_TRUE(loaded(menuLog, logo)) << logo;
         EXPECT_FALSE(loaded(runLog, logo)) << logo;
+    }
+}
+
+TEST_F(GameDataStartTest, ARunStrThatNamesNoFileStartsInTheMenu) {
+    // A device without end and a FIFO that nobody writes: the start neither grows nor waits.
+    const std::string fifo = SettingsFile("pack.qmp");
+    fs::create_directories(SettingsFile(""));
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& runStr : {std::string("/dev/zero"), fifo}) {
+        SCOPED_TRACE(runStr);
+        WriteConfig("[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=0\r\nRunStr=" + runStr + "\r\n");
+        RunOnce("gamedata-runstr-" + runStr.substr(runStr.rfind('/') + 1) + ".png");
+        // The menu was built: its pointer is among the pictures it loaded.
+        EXPECT_NE(session.Log().find("cursor.dds Loaded   OK"), std::string::npos) << session.Log();
     }
 }
 

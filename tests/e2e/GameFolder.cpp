@@ -1,9 +1,13 @@
 #include "GameFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "GameProcess.h"
+#include "data/LevelPack.h"
+#include "data/LevelText.h"
 
 namespace e2e {
 
@@ -18,6 +22,26 @@ std::string CopyGameFolder(const std::string& name, const std::map<std::string, 
         std::ofstream(folder / path, std::ios::binary | std::ios::trunc) << text;
     }
     return folder.string();
+}
+
+std::string TwoShortLevels() {
+    std::string level = "world 0\n";
+    const std::string empty(40, '.');
+    for (int row = 0; row < 30; ++row) {
+        std::string cells = empty, objects = empty;
+        if (row == 9) {
+            cells[2] = 'S';
+            cells[7] = 'X';
+            objects[4] = '1';
+        }
+        if (row == 10) cells.replace(0, 12, std::string(12, '#'));
+        level += cells + " " + objects + "\n";
+    }
+    LevelPack pack;
+    std::string error;
+    EXPECT_TRUE(CompileLevelText(level + "\n" + level, "two-short-levels.txt", pack, error)) << error;
+    std::vector<uint8_t> bytes = EncodeLevelPack(pack);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 GameFolderCopy::~GameFolderCopy() {

@@ -11,6 +11,9 @@ namespace e2e {
 // folder, as it lies on disk) has the given contents instead. Removed by the caller.
 std::string CopyGameFolder(const std::string& name, const std::map<std::string, std::string>& replaced);
 
+// A pack file of two short levels: the hero walks right over a gem into the exit.
+std::string TwoShortLevels();
+
 // Such a copy, removed with everything in it when it goes.
 class GameFolderCopy {
 public:

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "GameFolder.h"
 #include "NullGame.h"
 #include "data/LevelText.h"
 #include "game/hero/Hero.h"
+#include "game/resources/ResourceSets.h"
 
 namespace {
 
@@ -127,6 +129,38 @@ TEST_F(GameFrameTest, PacksFollowOneAnotherWithLivesAndScoreAndTheLastPackEndsIn
     EXPECT_EQ(std::u16string(menu->gameData.EasyScores[0].name), std::u16string(Player().name));
     EXPECT_EQ(g_Score, 0);
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A game folder whose second world has a gem description of its own: the first gem has 5 frames
+// there instead of the 11 of the first world.
+class NextPackGemsTest : public GameFrameTest {
+protected:
+    NextPackGemsTest() { gameFolder = copy.path; }
+
+    static std::string Gems() {
+        std::string text = e2e::ReadText(std::string(QM_GAME_DIR) + "/Data/Config/Gems.ini");
+        const std::string from = "Gem1_2_NumFrames=11";
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) text.replace(at, from.size(), "Gem1_2_NumFrames=5");
+        return text;
+    }
+    e2e::GameFolderCopy copy{"next-pack-gems", {{"Data/Config/Gems.ini", Gems()}}};
+};
+
+// At a pack change the new world's gems are loaded before the level's objects are made again, so
+// that its gems copy the new world's descriptions.
+TEST_F(NextPackGemsTest, TheNextPacksGemsTakeTheDescriptionsOfItsWorld) {
+    StartGame({Pack({LevelText(0)}), Pack({LevelText(1)})});
+    ASSERT_EQ(g_GameWorld.gems.size(), 1u);
+    EXPECT_EQ(g_GameWorld.gems[0]->anims[0].NumFrames, 11);
+    Press(kKeyRight);
+    ASSERT_TRUE(RunUntil([] { return g_NextPack == 1; }));
+    Frame();
+    ASSERT_EQ(g_WorldIndex, 1);
+    ASSERT_EQ(g_GameWorld.gems.size(), 1u);
+    EXPECT_EQ(g_GemSet.anims[0].NumFrames, 5);
+    EXPECT_EQ(g_GameWorld.gems[0]->anims[0].NumFrames, 5);
 }
 
 TEST_F(GameFrameTest, GameOverLeadsToTheHighScorePageWithTheScoreInsertedAtItsPlace) {

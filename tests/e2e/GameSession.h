@@ -30,14 +30,24 @@ public:
     bool ReportedLoadFailures() const;
 
     // Starts the game in `gameFolder`. With a screenshot name, the picture of the given frame is
-    // kept in the test output folder under that name.
+    // kept in the test output folder under that name (or at that path, when it is absolute). The
+    // game writes its clock for WaitGameTime.
     void Start(const std::string& gameFolder, const std::string& shotName = {}, int frame = 10,
                const std::vector<std::string>& extraEnv = {});
+    // Starts the game in `gameFolder` with the input script (platform/TestScript.h), kept in the
+    // settings folder under the name.
+    void StartScript(const std::string& gameFolder, const std::string& name, const std::string& script);
     bool Started() const { return run.pid > 0; }
     // Waits for the screenshot; false after the time.
     bool WaitForShot(int seconds = 120) const;
     // The screenshot as 800 x 600 ARGB words; false when it cannot be read or has another size.
     bool ReadShot(std::vector<uint32_t>& pixels) const;
+    // Waits until the game's clock (platform/TestClock.h) has gone on by `ms` milliseconds and by
+    // `presents` presents from now; false when the game stopped presenting for a minute.
+    bool WaitGameTime(double ms, long presents = 1) const;
+    // Waits until the log holds the text `count` times; false after the time.
+    bool WaitForLog(const std::string& text, int count = 1, int seconds = 240) const;
+
     // A close request (as the window's close box sends); the exit status, -1 when the game did not
     // end within a minute.
     int Close();

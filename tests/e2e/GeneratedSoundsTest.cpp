@@ -1,9 +1,6 @@
 // The sound effects and music of the generated data set, loaded the way the game loads them.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +9,7 @@
 #include "engine/ResourceArchive.h"
 #include "engine/Sound.h"
 #include "platform/Audio.h"
+#include "platform/AudioProbe.h"
 #include "platform/Files.h"
 
 namespace {
@@ -23,7 +21,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::filesystem::current_path(QM_GAME_DIR);
         CloseArchives();
-        ASSERT_TRUE(platform::OpenAudio()) << SDL_GetError();
+        ASSERT_TRUE(platform::OpenAudio());
     }
     void TearDown() override {
         g_Sounds.clear();
@@ -51,12 +49,11 @@ TEST_F(GeneratedSounds, EveryBankEntryLoadsAndIsAShortEffect) {
         const char* path = kSoundBank[i].path;
         EXPECT_TRUE(g_Sounds[i]->loaded) << path;
         const std::vector<uint8_t> bytes = ReadGameFile(path);
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        ASSERT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
-        const double seconds = chunk->alen / (2.0 * sizeof(int16_t) * 44100.0);  // 16-bit stereo output
+        const platform::DecodedSound sound = platform::DecodeAsOutput(bytes.data(), bytes.size());
+        ASSERT_GT(sound.rate, 0) << path << " does not decode";
+        const double seconds = double(sound.samples.size()) / sound.channels / sound.rate;
         EXPECT_GE(seconds, 0.05) << path;
         EXPECT_LE(seconds, 3.0) << path;
-        Mix_FreeChunk(chunk);
     }
 }
 
@@ -70,10 +67,7 @@ TEST_F(GeneratedSounds, TheWorldTracksAndAMenuTrackPlayAMinuteOrMore) {
         Sound music(path, 1, true);
         EXPECT_TRUE(music.loaded) << path;
         const std::vector<uint8_t> bytes = ReadGameFile(path);
-        Mix_Music* stream = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        ASSERT_NE(stream, nullptr) << path << ": " << Mix_GetError();
-        EXPECT_GE(Mix_MusicDuration(stream), 60.0) << path;
-        Mix_FreeMusic(stream);
+        EXPECT_GE(platform::TrackSeconds(bytes.data(), bytes.size()), 60.0) << path;
     }
 }
 

@@ -62,18 +62,16 @@ TEST(HeroPlayTest, ScriptedKeysMoveTheHeroAndDigAHoleThatTheScreenShows) {
     ASSERT_FALSE(e2e::FocusGameWindow().empty()) << session.Errors();
     // The level loads (its last picture is the in-game interface's title font) and the hero appears;
     // then he walks right for a while and digs left. The dig key stays down, so that he digs again
-    // whenever the brick is back.
-    for (int waited = 0; session.Log().find("Title_Font.dds Loaded") == std::string::npos; waited += 200) {
-        ASSERT_LT(waited, 180000) << session.Errors();
-        e2e::Wait(200);
-    }
-    e2e::Wait(4000);
+    // whenever the brick is back. Each wait is on the game's clock: a loaded machine's slow frames
+    // make it longer, never the walk shorter.
+    ASSERT_TRUE(session.WaitForLog("Title_Font.dds Loaded")) << session.Errors();
+    ASSERT_TRUE(session.WaitGameTime(4000)) << session.Errors();
     e2e::Xdotool("keydown Right");
-    e2e::Wait(1000);
+    ASSERT_TRUE(session.WaitGameTime(1000)) << session.Errors();
     e2e::Xdotool("keyup Right");
-    e2e::Wait(300);
+    ASSERT_TRUE(session.WaitGameTime(300)) << session.Errors();
     e2e::Xdotool("keydown z");
-    e2e::Wait(3000);
+    ASSERT_TRUE(session.WaitGameTime(3000)) << session.Errors();
     std::ofstream(trigger) << "now";
     ASSERT_TRUE(session.WaitForShot()) << session.Errors();
     e2e::Xdotool("keyup z");

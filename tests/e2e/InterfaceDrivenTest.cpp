@@ -1,48 +1,28 @@
 // The real game started into a pack of our own and played with real key events: the status strip,
 // the Esc panel, the level map, a level finished (its panel, then the next level), then every life
 // lost through the Esc panel's restart until the game-over panel leads back to the menu. Each
-// panel's screenshot is kept.
+// panel's screenshot is kept. The script's waits are on the game's clock and its log, on a display
+// of the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GameFolder.h"
 #include "GameSession.h"
-#include "data/LevelText.h"
+#include "XDisplay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Two short levels: the hero walks right over a gem into the exit.
-std::string TwoLevelPack() {
-    std::string level = "world 0\n";
-    const std::string empty(40, '.');
-    for (int row = 0; row < 30; ++row) {
-        std::string cells = empty, objects = empty;
-        if (row == 9) {
-            cells[2] = 'S';
-            cells[7] = 'X';
-            objects[4] = '1';
-        }
-        if (row == 10) cells.replace(0, 12, std::string(12, '#'));
-        level += cells + " " + objects + "\n";
-    }
-    LevelPack pack;
-    std::string error;
-    EXPECT_TRUE(CompileLevelText(level + "\n" + level, "driven.txt", pack, error)) << error;
-    std::vector<uint8_t> bytes = EncodeLevelPack(pack);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 std::string Shot(const std::string& name) { return "shot " + std::string(QM_TEST_OUTPUT) + "/ingame-" + name + ".png\n"; }
 std::string Key(const std::string& name, int wait = 400) { return "key " + name + "\nwait " + std::to_string(wait) + "\n"; }
 
 std::string Script() {
-    std::string s = "wait 20000\n" + Shot("status");
+    // The level loads in the first frames (the game's clock stands still meanwhile) and fades in.
+    std::string s = "wait 4000\n" + Shot("status");
     // The Esc panel, then Continue.
     s += Key("Escape", 2000) + Shot("esc") + Key("Return", 1500);
     // The level map, closed by a key once settled.
@@ -52,7 +32,8 @@ std::string Script() {
     s += Key("Space", 3000) + Shot("next-level");
     // Every life lost through the Esc panel's restart, then the game-over panel and the menu.
     for (int life = 0; life < 5; ++life) s += Key("Escape", 2000) + Key("Down", 300) + Key("Return", 3500);
-    s += Shot("game-over") + Key("Space", 6000) + Shot("menu") + "close\n";
+    // The menu is built again, and fades in once the loading screen has gone.
+    s += Shot("game-over") + Key("Space", 0) + "log Menu -> keyboard layout\nwait 1500\n" + Shot("menu") + "close\n";
     return s;
 }
 
@@ -74,15 +55,15 @@ TEST(InterfaceDrivenTest, ALevelIsFinishedThenEveryLifeIsLostAndTheGameOverPanel
     if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
     // The menu the game returns to shows the pack with a picture of its own.
     std::string picture = e2e::ReadText(std::string(QM_GAME_DIR) + "/packs/kids/01-first-steps.dds");
-    std::string game = e2e::CopyGameFolder("driven-interface", {{"packs/run/driven.qmp", TwoLevelPack()},
+    std::string game = e2e::CopyGameFolder("driven-interface", {{"packs/run/driven.qmp", e2e::TwoShortLevels()},
                                                                 {"packs/run/driven.dds", picture}});
     e2e::GameSession session;
+    e2e::OwnDisplay display(session.home);
+    ASSERT_TRUE(display.Ready());
     session.WriteConfig(
         "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\nDebugCheats=0\r\n"
         "RunStr=packs\\run\\driven.qmp\r\n");
-    std::string file = session.home + "/interface.script";
-    std::ofstream(file) << Script();
-    session.Start(game, {}, 10, {"QUARRYMOSS_SCRIPT=" + file});
+    session.StartScript(game, "interface", Script());
     ASSERT_TRUE(session.Started());
     EXPECT_EQ(e2e::WaitForExit(session.run, 240), 0) << session.Errors();
     std::string errors = session.Errors();

@@ -3,7 +3,8 @@
 // level played to the level-complete panel and the second level, back to the menu through the Esc
 // panel and a name typed into the high scores; a second start shows the score and the progress
 // kept. Then a game on a level of our own in which every life is lost reaches the name entry too.
-// The screenshots are kept as "journey-*.png".
+// The screenshots are kept as "journey-*.png". Every wait is on the game's clock, on its log or on
+// its screen, so a loaded machine's slow frames make the test longer, never its keys shorter.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,7 +33,8 @@ using Pixels = std::vector<uint32_t>;
 // the steps below wait for.
 constexpr const char* kConfig =
     "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\nDebugCheats=0\r\n";
-// The last picture of the menu's build, and of a level load (the in-game interface's).
+// A picture of the menu's build (no frame is shown until it ends), and the last of a level load
+// (the in-game interface's).
 constexpr const char* kMenuBuilt = "data\\menu\\cursor.dds Loaded";
 constexpr const char* kLevelLoaded = "Data\\Menu\\Fonts\\Title_Font.dds Loaded";
 // Long enough for any of it under the sanitizers.
@@ -95,19 +97,15 @@ struct Panel {
     platform::Image picture;
 };
 
-// The player at one run of the game: keys, and the screen asked for whenever the test likes.
+// The player at one run of the game: keys, and the screen asked for whenever the test likes (the
+// screen of the moment lies in the settings folder, not among the pictures kept).
 class Player {
 public:
     explicit Player(e2e::GameSession& session) : session_(session), trigger_(session.home + "/shoot") {}
-    // The screen of the moment is no picture to keep.
-    ~Player() {
-        std::error_code ignored;
-        fs::remove(session_.shot, ignored);
-    }
 
     bool Start(const std::string& gameFolder) {
         fs::remove(session_.SettingsFile("Quarrymoss.log"));  // the last run's, until the game writes its own
-        session_.Start(gameFolder, "journey-last.png", 0, {"QUARRYMOSS_SCREENSHOT_TRIGGER=" + trigger_});
+        session_.Start(gameFolder, session_.home + "/screen.png", 0, {"QUARRYMOSS_SCREENSHOT_TRIGGER=" + trigger_});
         return session_.Started() && !e2e::FocusGameWindow().empty();
     }
     // The screen now; empty when none came.
@@ -134,41 +132,32 @@ public:
         fs::copy_file(session_.shot, std::string(QM_TEST_OUTPUT) + "/journey-" + name + ".png",
                       fs::copy_options::overwrite_existing);
     }
-    // Waits until the log holds the text `count` times.
-    bool WaitForLog(const std::string& text, int count, int seconds = kLoadSeconds) const {
-        for (auto end = Now() + seconds; Now() < end; e2e::Wait(200)) {
-            const std::string log = session_.Log();
-            int found = 0;
-            for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
-            if (found >= count) return true;
-        }
-        return false;
-    }
-    // Waits for the menu's build (the n-th of this run), the loading screen that holds it three
-    // seconds at the start, and its fade-in.
+    bool WaitForLog(const std::string& text, int count) const { return session_.WaitForLog(text, count, kLoadSeconds); }
+    // Waits for the menu's build (the n-th of this run), the loading screen that holds it (the
+    // game's clock stands still meanwhile), and its fade-in.
     bool WaitForMenu(int build) {
-        if (!WaitForLog(kMenuBuilt, build)) return false;
-        e2e::Wait(build == 1 ? 3500 : 500);
+        if (!WaitForLog(kMenuBuilt, build) || !session_.WaitGameTime(500)) return false;
         if (!ScreenUntil([](const Pixels& p) { return Brightness(p) > 60; })) return false;
-        e2e::Wait(1000);
+        if (!session_.WaitGameTime(1000)) return false;
         last = Screen();
         return !last.empty();
     }
 
-    // A key held long enough for the game's keyboard reads, which the in-game interface polls.
-    static void Tap(const std::string& key, int after = 600, int hold = 250) {
+    // A key held long enough for the game's keyboard reads, which the in-game interface polls:
+    // over two presents at least, and `hold` milliseconds of the game's clock; then `after` more.
+    void Tap(const std::string& key, int after = 600, int hold = 250) const {
         e2e::Xdotool("keydown " + key);
-        e2e::Wait(hold);
+        session_.WaitGameTime(hold, 2);
         e2e::Xdotool("keyup " + key);
-        e2e::Wait(after);
+        session_.WaitGameTime(after);
     }
     // A name typed over the one offered.
-    static void TypeName(const std::string& name) {
+    void TypeName(const std::string& name) const {
         std::string wipe;
         for (int i = 0; i < 16; ++i) wipe += " BackSpace";
         e2e::Xdotool("key --delay 80" + wipe);
         e2e::Xdotool("type --delay 150 " + name);
-        e2e::Wait(500);
+        session_.WaitGameTime(500);
         Tap("Return", 1200);
     }
 
@@ -223,19 +212,19 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
     ASSERT_TRUE(run.WaitForMenu(1)) << session.Errors();
     run.Keep("menu");
     // Play, easy: the level choice opens on the first level of the first pack; Return starts it.
-    Player::Tap("Up");
-    Player::Tap("Return", 1500);
-    Player::Tap("Up");
-    Player::Tap("Return", 1500);
+    run.Tap("Up");
+    run.Tap("Return", 1500);
+    run.Tap("Up");
+    run.Tap("Return", 1500);
     run.last = run.Screen();
     run.Keep("level-choice");
     const Pixels firstChoice = run.last;
-    Player::Tap("Return");
+    run.Tap("Return");
 
     // The first level, faded in.
     ASSERT_TRUE(run.WaitForLog(kLevelLoaded, 1)) << session.Errors();
     ASSERT_TRUE(run.ScreenUntil([](const Pixels& p) { return Brightness(p, kPlay.top, kPlay.bottom) > 30; }));
-    e2e::Wait(1500);
+    session.WaitGameTime(1500);
     run.last = run.Screen();
     run.Keep("level-1");
     const Pixels firstLevel = run.last;
@@ -245,18 +234,18 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
     // panel is seen in one of them.
     int looks = 0;
     auto push = [&] {
-        if (looks++ % 3 == 0) Player::Tap("Right", 0, 150);
+        if (looks++ % 3 == 0) run.Tap("Right", 0, 150);
     };
     ASSERT_TRUE(run.ScreenUntil([&](const Pixels& p) { return complete.Shown(p) > 0.3; }, push))
         << session.Errors();
-    e2e::Wait(1500);
+    session.WaitGameTime(1500);
     run.last = run.Screen();
     run.Keep("level-complete");
     EXPECT_GT(complete.Shown(run.last), 0.8) << "the settled panel";
 
     // A key: the panel closes, the level number turns to 2 and the second level fades in, until
     // the screen holds still.
-    Player::Tap("space");
+    run.Tap("space");
     ASSERT_TRUE(run.ScreenUntil([&](const Pixels& p) { return Difference(p, firstLevel, kLevelNumber) > 4; }));
     double before = -1;
     ASSERT_TRUE(run.ScreenUntil([&](const Pixels& p) {
@@ -265,7 +254,7 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
         before = now;
         return still;
     }));
-    e2e::Wait(1500);  // the hero appears
+    session.WaitGameTime(1500);  // the hero appears
     run.last = run.Screen();
     run.Keep("level-2");
     EXPECT_LT(complete.Shown(run.last), 0.2);
@@ -273,16 +262,16 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
 
     // Esc, up to the main-menu button, Return: the menu comes back on the high scores with the
     // score entered, and a name is typed for it.
-    Player::Tap("Escape");
+    run.Tap("Escape");
     ASSERT_TRUE(run.ScreenUntil([&](const Pixels& p) { return esc.Shown(p) > 0.5; }));
-    e2e::Wait(1500);
+    session.WaitGameTime(1500);
     run.last = run.Screen();
     run.Keep("esc");
-    Player::Tap("Up");
-    Player::Tap("Return");
+    run.Tap("Up");
+    run.Tap("Return");
     ASSERT_TRUE(run.WaitForMenu(2)) << session.Errors();
     run.Keep("name-entry");
-    Player::TypeName("ada");
+    run.TypeName("ada");
     run.last = run.Screen();
     run.Keep("highscores");
     EXPECT_EQ(session.Close(), 0) << session.Errors();
@@ -299,16 +288,16 @@ TEST(JourneyDrivenTest, AFirstGameFromTheMenuIsPlayedLeftAndItsScoreAndProgressA
     // level open.
     ASSERT_TRUE(run.Start(QM_GAME_DIR)) << session.Errors();
     ASSERT_TRUE(run.WaitForMenu(1)) << session.Errors();
-    Player::Tap("Up");
-    Player::Tap("Down");
-    Player::Tap("Return", 1500);
+    run.Tap("Up");
+    run.Tap("Down");
+    run.Tap("Return", 1500);
     run.last = run.Screen();
     run.Keep("highscores-kept");
-    Player::Tap("Escape", 1500);
-    Player::Tap("Up");
-    Player::Tap("Return", 1500);
-    Player::Tap("Up");
-    Player::Tap("Return", 1500);
+    run.Tap("Escape", 1500);
+    run.Tap("Up");
+    run.Tap("Return", 1500);
+    run.Tap("Up");
+    run.Tap("Return", 1500);
     run.last = run.Screen();
     run.Keep("progress-kept");
     EXPECT_GT(Difference(run.last, firstChoice, {300, 160, 720, 490}), 1.0) << "the preview of another level";
@@ -337,11 +326,11 @@ TEST(JourneyDrivenTest, EveryLifeLostOnALevelOfOurOwnLeadsToTheNameEntry) {
     ASSERT_TRUE(run.Start(game.path)) << session.Errors();
     ASSERT_TRUE(run.WaitForMenu(1)) << session.Errors();
     // Play, normal, the first level of the first pack.
-    Player::Tap("Up");
-    Player::Tap("Return", 1500);
-    Player::Tap("Down");
-    Player::Tap("Return", 1500);
-    Player::Tap("Return");
+    run.Tap("Up");
+    run.Tap("Return", 1500);
+    run.Tap("Down");
+    run.Tap("Return", 1500);
+    run.Tap("Return");
     ASSERT_TRUE(run.WaitForLog(kLevelLoaded, 1)) << session.Errors();
     // Right held: the hero takes the gem and meets the monster, five times; the key also closes
     // the game-over panel, and the menu is built again.
@@ -351,7 +340,7 @@ TEST(JourneyDrivenTest, EveryLifeLostOnALevelOfOurOwnLeadsToTheNameEntry) {
     ASSERT_TRUE(backInMenu) << session.Errors();
     ASSERT_TRUE(run.WaitForMenu(2)) << session.Errors();
     run.Keep("lives-name-entry");
-    Player::TypeName("bo");
+    run.TypeName("bo");
     run.last = run.Screen();
     run.Keep("lives-highscores");
     EXPECT_EQ(session.Close(), 0) << session.Errors();

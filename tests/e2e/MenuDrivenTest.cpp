@@ -1,22 +1,23 @@
 // The real game started into the menu under Xvfb and driven by real key and mouse events: every
 // page shown (its screenshot kept), a volume and a key changed, a player created, a game started
 // from the menu; then a second start finds the changes kept.
+// The script's waits are on the game's clock and its log, and the game has a display of its own,
+// so the test runs beside the others however loaded the machine is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GameSession.h"
+#include "XDisplay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The start-up (logos and loading screen) is over and the menu has faded in by then, even with
-// the sanitizers.
-constexpr const char* kMenuUp = "wait 15000\n";
+// The menu is built (its build writes this line), and once the loading screen has gone it fades in.
+constexpr const char* kMenuUp = "log Menu -> keyboard layout\nwait 1500\n";
 constexpr const char* kSettle = "wait 900\n";
 
 std::string Shot(const std::string& name) { return "shot " + std::string(QM_TEST_OUTPUT) + "/menu-" + name + ".png\n"; }
@@ -55,9 +56,7 @@ bool HoldsName(const std::string& bytes, const std::u16string& name) {
 }
 
 int RunScript(e2e::GameSession& session, const std::string& name, const std::string& script) {
-    std::string file = session.home + "/" + name + ".script";
-    std::ofstream(file) << script;
-    session.Start(QM_GAME_DIR, {}, 10, {"QUARRYMOSS_SCRIPT=" + file});
+    session.StartScript(QM_GAME_DIR, name, script);
     EXPECT_TRUE(session.Started());
     return e2e::WaitForExit(session.run, 240);
 }
@@ -78,10 +77,10 @@ std::string FirstStartScript() {
     s += At(412, 244) + "press\nwait 150\n" + At(512, 244) + "release\nwait 200\n";
     s += Shot("options-changed");
     // The key bindings through "Controls" (400, 420); Up (148, 146) is bound to W, then OK
-    // (652, 492) and the options' OK (310, 480).
+    // (596, 536) and the options' OK (310, 480).
     s += At(400, 420) + Click() + Shot("keys");
     s += At(148, 146) + Click() + Key("W") + kSettle + Shot("keys-bound");
-    s += At(652, 492) + Click();
+    s += At(596, 536) + Click();
     s += At(310, 480) + Click();
     // Help, both pictures, and the exit question.
     s += Key("Down") + Key("Up") + Key("Return") + kSettle + Shot("help") + Key("Right") + kSettle +
@@ -96,14 +95,17 @@ std::string FirstStartScript() {
          Shot("players-zed");
     // Back to the difficulty page, easy, the first pack and level, and the game.
     s += Key("Escape") + kSettle + Key("Up") + Key("Return") + kSettle + Shot("level-choice");
-    // Under the sanitizers the level, the world and the in-game interface take some ten seconds to load.
-    s += Key("Return") + "wait 16000\n" + Shot("game") + "close\n";
+    // The menu fades out, the level loads (however long it takes, the game's clock stands still
+    // meanwhile) and fades in.
+    s += Key("Return") + "wait 4000\n" + Shot("game") + "close\n";
     return s;
 }
 
 TEST(MenuDrivenTest, EveryPageIsReachedAndAGameStartsFromTheMenuAndTheChangesAreKept) {
     if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
     e2e::GameSession session;
+    e2e::OwnDisplay display(session.home);
+    ASSERT_TRUE(display.Ready());
     ASSERT_EQ(RunScript(session, "first", FirstStartScript()), 0) << session.Errors();
     std::string errors = session.Errors();
     EXPECT_EQ(errors.find("Can't load"), std::string::npos) << errors;

@@ -37,12 +37,11 @@
 
 class NullGameTest : public ::testing::Test {
 protected:
-    static constexpr int kEasyLevelChoice = 39, kNormalLevelChoice = 40, kPlayStart = 10;  // menu actions
     static constexpr uint32_t kFrameMs = 12;  // about one time unit a frame
 
     void SetUp() override {
         previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(QM_GAME_DIR);
+        std::filesystem::current_path(gameFolder);
         CloseArchives();
         home = e2e::MakeTempFolder("null-game");
         if (const char* old = std::getenv("XDG_DATA_HOME")) previousHome = old;
@@ -106,9 +105,9 @@ protected:
     // level of `pack` as the level-choice page starts one; true once its level has loaded.
     bool StartGame(int difficulty, uint32_t pack) {
         if (!menu->InitMenu()) return false;
-        menu->DoAction(difficulty == 0 ? kEasyLevelChoice : kNormalLevelChoice);
+        menu->DoAction(difficulty == 0 ? action::EasyGame : action::NormalGame);
         if (!menu->gameData.SelectLevel(pack, 0)) return false;
-        menu->DoAction(kPlayStart);
+        menu->DoAction(action::StartGame);
         return RunUntil([] { return g_GameMode == 1; }, 100) && RunUntil([] { return g_LevelLoad == 0; }, 2);
     }
 
@@ -134,5 +133,7 @@ protected:
     std::vector<std::string> messages;
     std::string home, previousHome;
     std::filesystem::path previousFolder;
+    // The game folder the game runs in: the generated one, unless a test's fixture gives its own.
+    std::string gameFolder = QM_GAME_DIR;
     uint32_t now = 0x10000;
 };

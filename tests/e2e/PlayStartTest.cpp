@@ -57,7 +57,11 @@ TEST(PlayStartTest, ARunStrStartDrawsTheLevelOfEachWorldAndClosesCleanly) {
         std::string game = e2e::CopyGameFolder("runstr", {{"packs/run/level.qmp", OneLevelPack(world)}});
         e2e::GameSession session;
         session.WriteRunStrConfig("packs\\run\\level.qmp");
-        session.Start(game, "play-world-" + std::to_string(world + 1) + ".png", 60);
+        // The level loads in the first frames, while the game's clock stands still, and then fades
+        // in: the picture is taken after three seconds of the game's clock, however fast the frames.
+        session.shot = std::string(QM_TEST_OUTPUT) + "/play-world-" + std::to_string(world + 1) + ".png";
+        fs::remove(session.shot);
+        session.StartScript(game, "shot", "wait 3000\nshot " + session.shot + "\n");
         ASSERT_TRUE(session.Started());
         ASSERT_TRUE(session.WaitForShot()) << session.Errors();
         EXPECT_EQ(session.Close(), 0) << session.Errors();

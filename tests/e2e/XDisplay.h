@@ -1,5 +1,5 @@
-// A display server of a test's own, and keys and pointer moves sent to the game's window on it
-// with xdotool, for the driven tests that need real X events.
+// A display server of a test's own, for the driven tests, and keys and pointer moves sent to the
+// game's window on it with xdotool, for those that need real X events.
 #pragma once
 
 #include <string>
@@ -8,8 +8,9 @@ namespace e2e {
 
 bool HaveXdotool();
 
-// A display server of the test's own: the keys sent must reach this game's window, not one of
-// the other tests' that share their display. The test's DISPLAY names it while it runs.
+// A display server of the test's own: the game's window there keeps the focus, and the keys sent
+// reach it, not one of the other tests' windows that run at the same time. The test's DISPLAY
+// names it while it runs.
 class OwnDisplay {
 public:
     explicit OwnDisplay(const std::string& folder);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NullDeviceTest.h"
+#include "PictureFiles.h"
 #include "app/App.h"
 #include "app/AppState.h"
 #include "data/GameData.h"
@@ -24,8 +25,9 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
-#include "platform/SdlEvents.h"
+#include "platform/Graphics.h"
 #include "platform/Shell.h"
+#include "platform/SyntheticEvents.h"
 #include "ui/Menu.h"
 
 namespace {
@@ -132,6 +134,23 @@ TEST_F(AppShellTest, StartUpWritesTheLogAndHoldsTheLoadingScreenThreeSeconds) {
     EXPECT_NE(log.find("\nFinished: "), std::string::npos);
 }
 
+TEST_F(AppShellTest, TheWindowShowsTheIconPictureOfTheGameFolder) {
+    WriteGameFiles(kWindowedConfig);
+    std::vector<uint8_t> icon;
+    ASSERT_TRUE(EncodePicture({24, 16, std::vector<uint32_t>(24 * 16, 0xFF40C060u)}, "icon.tga", icon));
+    WriteText(root / "game/Data/Menu/ICON.TGA", std::string(icon.begin(), icon.end()));
+    ASSERT_EQ(InitApp(), S_OK);
+    EXPECT_EQ(control->iconWidth, 24);
+    EXPECT_EQ(control->iconHeight, 16);
+}
+
+TEST_F(AppShellTest, WithoutItsIconPictureTheWindowKeepsTheDesktopsIcon) {
+    WriteGameFiles(kWindowedConfig);
+    ASSERT_EQ(InitApp(), S_OK);
+    EXPECT_EQ(control->iconWidth, 0);
+    for (const auto& box : boxes) EXPECT_EQ(box.second.find("icon"), std::string::npos) << box.second;
+}
+
 TEST_F(AppShellTest, FailedStartUpClosesTheLogAndReportsFailure) {
     WriteGameFiles(kWindowedConfig);
     control->failCreateDevice = true;
@@ -146,11 +165,14 @@ TEST_F(AppShellTest, FailedStartUpClosesTheLogAndReportsFailure) {
 
 // Events in batches: the loop's polls take the current batch; a batch is released once the given
 // number of frames has been presented, or by the loop's wait while it sleeps (kOnWait: only then).
+// Each event sends the main window's procedure the messages it stands for.
+using ScriptedEvent = void (*)(platform::Window* window);
+
 class ScriptedEvents : public platform::EventSource {
 public:
     struct Batch {
         int afterPresents;
-        std::vector<SDL_Event> events;
+        std::vector<ScriptedEvent> events;
     };
     ScriptedEvents(platform::NullVideoControl& control, std::vector<Batch> batches)
         : control_(control), batches_(batches.begin(), batches.end()) {}
@@ -158,9 +180,9 @@ public:
     bool DispatchNext(platform::Window* window) override {
         if (pending_.empty() && !batches_.empty() && control_.presents >= batches_.front().afterPresents) Release();
         if (pending_.empty()) return false;
-        SDL_Event event = pending_.front();
+        ScriptedEvent event = pending_.front();
         pending_.pop_front();
-        platform::DispatchEvent(event, window);
+        event(window);
         return true;
     }
     bool WaitAndDispatch(platform::Window* window) override {
@@ -173,37 +195,28 @@ public:
 
 private:
     void Release() {
-        for (const SDL_Event& e : batches_.front().events) pending_.push_back(e);
+        for (ScriptedEvent e : batches_.front().events) pending_.push_back(e);
         batches_.pop_front();
     }
     platform::NullVideoControl& control_;
     std::deque<Batch> batches_;
-    std::deque<SDL_Event> pending_;
+    std::deque<ScriptedEvent> pending_;
 };
 
 constexpr int kOnWait = 1 << 30;
 
-SDL_Event WindowEvent(uint8_t what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    return e;
-}
-
-SDL_Event Quit() {
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    return e;
-}
+void Minimise(platform::Window*) { platform::SendActivate(false, true); }
+void Restore(platform::Window* window) { platform::SendActivate(window && window->HasInputFocus(), false); }
+void Close(platform::Window*) { WndProc(platform::Message::Close, 0); }
 
 TEST_F(AppShellTest, MinimisedWindowRunsNoFramesAndCloseRunsOneMore) {
     WriteGameFiles(kWindowedConfig);
     ASSERT_EQ(InitApp(), S_OK);
     control->presents = 0;  // the frames of the loop only
     ScriptedEvents events(*control, {
-                                        {3, {WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}},
-                                        {kOnWait, {WindowEvent(SDL_WINDOWEVENT_RESTORED)}},
-                                        {5, {Quit()}},
+                                        {3, {Minimise}},
+                                        {kOnWait, {Restore}},
+                                        {5, {Close}},
                                     });
     RunMessageLoop(events);
     EXPECT_EQ(events.presentsAtWait, std::vector<int>{3});  // slept while minimised, no frame
@@ -340,14 +353,21 @@ TEST_F(AppShellTest, VsyncRequestInAWindowIsActedOnAtOnceAndKept) {
 
 TEST_F(AppShellTest, NormalShutDownOpensTheShortcutAndExitsZero) {
     WriteGameFiles(kWindowedConfig);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-    SDL_Event quit = Quit();
-    SDL_PushEvent(&quit);
+    // The player closes the window once the game runs: its input devices keep the window
+    // system's queue from then on.
+    bool closed = false;
+    platform::SetClock([&] {
+        if (g_pKeyboard && !closed) {
+            closed = true;
+            platform::PostCloseRequest();
+        }
+        return now;
+    }, [this](uint32_t ms) { slept += ms; now += ms; });
     EXPECT_EQ(WinMain(), 0);
+    EXPECT_TRUE(closed);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/glintrock"});
     std::string log = ReadText(root / "settings/Quarrymoss.log");
     EXPECT_NE(log.find("pD3D -> Release\n\nFinished: "), std::string::npos);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "OggVorbisWriter.h"
 #include "platform/Audio.h"
 #include "platform/AudioSample.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/MusicStream.h"
 
@@ -58,7 +57,7 @@ class Audio : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ASSERT_TRUE(platform::OpenAudio()) << SDL_GetError();
+        ASSERT_TRUE(platform::OpenAudio());
     }
     void TearDown() override { platform::ShutdownAudio(); }
 
@@ -136,7 +135,7 @@ TEST_F(Audio, OnlyOggDataIsDecoded) {
 
 // Waits (at most a few seconds) for the music to get past a point.
 double WaitForPosition(const platform::MusicStream& music, double seconds) {
-    for (int i = 0; i < 500 && music.Position() <= seconds; ++i) SDL_Delay(10);
+    for (int i = 0; i < 500 && music.Position() <= seconds; ++i) platform::Sleep(10);
     return music.Position();
 }
 
@@ -180,7 +179,7 @@ TEST_F(Audio, ATrackPlayedOnceEnds) {
     auto music = platform::MusicStream::FromMemory(SilentOgg(0.05));
     ASSERT_TRUE(music);
     music->Play(false, true);
-    for (int i = 0; i < 500 && music->IsPlaying(); ++i) SDL_Delay(10);
+    for (int i = 0; i < 500 && music->IsPlaying(); ++i) platform::Sleep(10);
     EXPECT_FALSE(music->IsPlaying());
 }
 

@@ -1,8 +1,8 @@
 #include "platform/Files.h"
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -59,6 +59,13 @@ TEST(Files, ReadsOnlyRegularFiles) {
     EXPECT_FALSE(platform::ReadFile(temp / "Folder", bytes));
     EXPECT_FALSE(platform::IsReadableFile(temp / "Folder/Missing"));
     EXPECT_FALSE(platform::ReadFile(temp / "Folder/Missing", bytes));
+    // A device without end and a FIFO without a writer: both refused at once, nothing read.
+    ASSERT_EQ(mkfifo((temp / "Folder/fifo").c_str(), 0600), 0);
+    for (const std::string& other : {std::string("/dev/zero"), temp / "Folder/fifo"}) {
+        bytes = {1};
+        EXPECT_FALSE(platform::ReadFile(other, bytes)) << other;
+        EXPECT_TRUE(bytes.empty()) << other;
+    }
 }
 
 TEST(Files, CreatesOneFolderLevel) {

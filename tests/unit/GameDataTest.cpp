@@ -1,5 +1,7 @@
 #include "data/GameData.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,18 +87,23 @@ TEST_F(GameDataTest, ARunStrPackComesFirstAndStartsTheGame) {
 }
 
 TEST_F(GameDataTest, ARunStrPackWithoutLevelsStartsInTheMenuWithNothingToPlay) {
-    WriteSettingsFile("config.ini", "[CONFIG]\r\nRunStr=C:\\Games\\missing.qmp\r\n");
     WriteGameFile("packs/standard/a.qmp", Pack({Level(1)}));
-
-    GameData data;
-    EXPECT_TRUE(data.RunMode);
-    EXPECT_FALSE(data.StartsInGame());
-    EXPECT_EQ(data.NormalPackPaths[0], "C:\\Games\\missing.qmp");
-    EXPECT_TRUE(data.CurrentPacks[0].empty());
-    EXPECT_EQ(data.GetWorld(), 0);
-    EXPECT_EQ(data.GetLevelMap(), LevelGrid{});
-    EXPECT_EQ(data.GetObjectMap(), LevelGrid{});
-    EXPECT_FALSE(data.IsLastLevel());
+    fs::create_directories(m_Temp / "game/folder.qmp");
+    ASSERT_EQ(mkfifo((m_Temp / "game/fifo.qmp").c_str(), 0600), 0);
+    // Neither the device without end nor the FIFO without a writer may hold up the start.
+    for (const char* runStr : {"C:\\Games\\missing.qmp", "/dev/zero", "fifo.qmp", "folder.qmp"}) {
+        SCOPED_TRACE(runStr);
+        WriteSettingsFile("config.ini", std::string("[CONFIG]\r\nRunStr=") + runStr + "\r\n");
+        GameData data;
+        EXPECT_TRUE(data.RunMode);
+        EXPECT_FALSE(data.StartsInGame());
+        EXPECT_EQ(data.NormalPackPaths[0], runStr);
+        EXPECT_TRUE(data.CurrentPacks[0].empty());
+        EXPECT_EQ(data.GetWorld(), 0);
+        EXPECT_EQ(data.GetLevelMap(), LevelGrid{});
+        EXPECT_EQ(data.GetObjectMap(), LevelGrid{});
+        EXPECT_FALSE(data.IsLastLevel());
+    }
 }
 
 TEST_F(GameDataTest, AListKeepsAtMostAHundredPacks) {
@@ -242,6 +249,11 @@ TEST_F(GameDataTest, ProgressNeverGoesDownAndRecordsThePackPlayedLast) {
     EXPECT_EQ(player.lastEasyPack, 0);
     EXPECT_EQ(player.lastNormalPack, 1);
     EXPECT_EQ(player.reachedNormal[0], 0);
+    {
+        GameData saved;  // while the first still runs: saved when recorded, not only at exit
+        EXPECT_EQ(saved.Players[0].reachedEasy[0], 4);
+        EXPECT_EQ(saved.Players[0].reachedNormal[1], 9);
+    }
 
     data.CurrentPlayer = 5;  // names nobody
     ASSERT_TRUE(data.SelectLevel(1, 8));

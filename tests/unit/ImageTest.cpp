@@ -335,6 +335,22 @@ TEST(ImageDecode, DecodesEveryLosslessVariantToItsKnownPixels) {
     }
 }
 
+TEST(ImageDecode, DxtPicturesKeptAsBlocksDecodeLaterToTheSamePixels) {
+    for (const DecodeCase& c : LosslessCases()) {
+        if (platform::DxtBlockBytes(c.format) == 0) continue;
+        SCOPED_TRACE(c.label);
+        Image image;
+        ASSERT_TRUE(DecodeImage(c.file.data(), c.file.size(), c.name, image, platform::kDefaultMaxTextureSide,
+                                platform::DxtPixels::Blocks));
+        EXPECT_EQ(image.format, c.format);
+        EXPECT_TRUE(image.argb.empty());
+        EXPECT_EQ(image.blocks, Bytes(c.file.begin() + 128, c.file.end()));
+        ASSERT_TRUE(platform::DecodeKeptBlocks(image));
+        EXPECT_EQ(image.argb, c.argb);
+        EXPECT_TRUE(image.blocks.empty());
+    }
+}
+
 TEST(ImageDecode, EveryTruncationOfAGoodFileFailsCleanly) {
     for (const DecodeCase& c : LosslessCases()) {
         SCOPED_TRACE(c.label);

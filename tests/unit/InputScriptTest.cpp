@@ -11,6 +11,7 @@ public:
     bool HasInputFocus() const override { return false; }
     bool IsMinimised() const override { return false; }
     uint32_t Id() const override { return 0; }
+    void SetIcon(int, int, const uint32_t*) override {}
 };
 
 class InputScripts : public ::testing::Test {

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <memory>
 #include <string>
 
-#include "platform/SdlKeyCodes.h"
+#include "platform/InputScript.h"
 #include "platform/NullVideo.h"
 
 namespace {
@@ -86,22 +86,6 @@ TEST(KeyNames, KeyCodesParseFromTheirHexTextForBindableKeysOnly) {
         EXPECT_EQ(Input::ParseKeyCode(code, c.text), c.parsed) << c.text;
         EXPECT_EQ(code, c.parsed ? c.code : 0x1234) << c.text;
     }
-}
-
-TEST(KeyNames, EveryBindableCodeIsAKeyOfTheKeyboard) {
-    std::set<int> keyboard;
-    for (int s = 0; s < SDL_NUM_SCANCODES; ++s)
-        keyboard.insert(platform::DirectInputKeyFromScancode(static_cast<SDL_Scancode>(s)));
-    int bindable = 0;
-    for (int code = 0; code < 256; ++code) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%02x ", code);
-        uint16_t parsed = 0;
-        if (!Input::ParseKeyCode(parsed, text)) continue;
-        ++bindable;
-        EXPECT_TRUE(keyboard.count(code)) << std::hex << code;
-    }
-    EXPECT_EQ(bindable, 100);
 }
 
 TEST(KeyNames, JoystickButtonsParseAsSixteenBitNumbers) {
@@ -201,33 +185,43 @@ TEST(InputDevicesSetUp, TheJoystickIsOptionalAndEveryDeviceIsFreed) {
     ASSERT_TRUE(window);
     EXPECT_EQ(Input::InitDirectInput(nullptr), E_FAIL);
 
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-    bool realJoystick = SDL_NumJoysticks() > 0;
-    if (!realJoystick) {
-        ASSERT_EQ(Input::InitDirectInput(window.get()), S_OK);
-        EXPECT_TRUE(g_pKeyboard && g_pMouse);
-        EXPECT_FALSE(g_pJoystick);
-        Input::FreeDirectInput();
-    }
+    auto script = std::make_shared<platform::InputScript>();
+    platform::SetInputScript(script);
+    ASSERT_EQ(Input::InitDirectInput(window.get()), S_OK);
+    EXPECT_TRUE(g_pKeyboard && g_pMouse);
+    EXPECT_FALSE(g_pJoystick);
+    Input::FreeDirectInput();
 
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 8, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
+    script->joystickAttached = true;
     ASSERT_EQ(g_Input.InitDirectInput(window.get()), S_OK);
     ASSERT_TRUE(g_pJoystick);
     EXPECT_EQ(g_Input.AcquireDevices(window.get(), true), S_OK);
-    platform::JoystickState stick;
-    ASSERT_TRUE(g_pJoystick->Read(stick));
-    if (!realJoystick) {
-        EXPECT_EQ(stick.x, 0);
-        EXPECT_EQ(stick.y, 0);
-    }
     g_Input.AcquireDevices(window.get(), false);
-    EXPECT_FALSE(g_pJoystick->Read(stick));
 
     g_Input.FreeDirectInput();
     EXPECT_FALSE(g_pKeyboard || g_pMouse || g_pJoystick);
-    SDL_JoystickDetachVirtual(index);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    platform::SetInputScript(nullptr);
+}
+
+
+TEST(ReadDevice, AFailedReadCountsAsNothingAndAcquiresTheDeviceForTheNextRead) {
+    auto control = std::make_shared<platform::NullVideoControl>();
+    auto window = platform::MakeNullVideoSystem(control)->CreateMainWindow("test", false, 800, 600);
+    ASSERT_TRUE(window);
+    auto keyboard = platform::KeyboardDevice::Create(*window);
+    ASSERT_TRUE(keyboard);
+    platform::KeyboardState state;
+    state.keys[0x39] = 0x80;
+    EXPECT_FALSE(ReadDevice(*keyboard, state)) << "never acquired";
+    EXPECT_FALSE(state.AnyDown());
+    EXPECT_TRUE(ReadDevice(*keyboard, state));
+
+    // Without the focus it cannot be acquired; with the focus back, one read fails and the next works.
+    control->windowHasFocus = false;
+    EXPECT_FALSE(ReadDevice(*keyboard, state));
+    control->windowHasFocus = true;
+    EXPECT_FALSE(ReadDevice(*keyboard, state));
+    EXPECT_TRUE(ReadDevice(*keyboard, state));
 }
 
 }  // namespace

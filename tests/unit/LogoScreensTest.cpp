@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Input.h"
 #include "platform/Clock.h"
+#include "platform/EventQueue.h"
+#include "platform/Events.h"
 #include "platform/Graphics.h"
+#include "platform/InputScript.h"
+#include "platform/SyntheticEvents.h"
 #include "RendererTestBase.h"
 #include "TempFolder.h"
 
@@ -39,8 +42,8 @@ protected:
                            });
     }
     void TearDown() override {
+        DispatchWaitingEvents(nullptr);  // nothing left for the next test
         Input::FreeDirectInput();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         platform::SetClock({}, {});
         working.reset();
         RendererTest::TearDown();
@@ -67,12 +70,12 @@ protected:
         return alphas;
     }
 
-    static void PushEvent(uint32_t type, uint8_t windowEvent = 0) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_KEYDOWN) event.key.keysym.scancode = SDL_SCANCODE_SPACE;
-        if (type == SDL_WINDOWEVENT) event.window.event = windowEvent;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    // Hands every event waiting in the queue to the procedure, as the message loop would.
+    static void DispatchWaitingEvents(platform::WindowProc proc) {
+        platform::SetWindowProc(proc);
+        while (platform::WindowSystemEvents().DispatchNext(nullptr)) {
+        }
+        platform::SetWindowProc(nullptr);
     }
 
     TempFolder folder;
@@ -170,15 +173,18 @@ TEST_F(LogoScreensTest, HoldTimesComeFromTheFirstLogoOfAScreenWithinTenMinutes) 
         EXPECT_EQ(logos.GetHoldTime(screen), ms) << screen;
 }
 
-TEST_F(LogoScreensTest, AKeyHeldDownSkipsEveryScreenAndDropsOnlyInputEvents) {
+TEST_F(LogoScreensTest, AKeyHeldDownSkipsEveryScreenAndDropsTheWaitingInput) {
     WriteLogoIni("[COMMON]\r\nLogoSpeedAppear=10\r\nLogoSpeedDisappear=10\r\n"
                  "[Logo_1]\r\npath=logos/a.dds\r\nsleep_sec=5\r\n"
                  "[Logo_2]\r\npath=logos/b.dds\r\nsleep_sec=5\r\nscreen=1\r\n");
     ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
     Input::AcquireDevices(g_hWnd, true);
-    PushEvent(SDL_KEYDOWN);
-    PushEvent(SDL_TEXTINPUT);
-    PushEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED);
+    auto held = std::make_shared<platform::InputScript>();
+    held->keyboard.keys[0x39] = 0x80;  // Space
+    platform::SetInputScript(held);
+    // What the key press left waiting for the message loop.
+    platform::PostKey("Space", true);
+    platform::PostText(' ');
 
     LogoScreens logos;
     logos.Load();
@@ -186,21 +192,23 @@ TEST_F(LogoScreensTest, AKeyHeldDownSkipsEveryScreenAndDropsOnlyInputEvents) {
     // Per screen: its pause, one fade-in frame and the black frame.
     EXPECT_EQ(control->presents, 4);
     EXPECT_EQ(slept, 500u + 2 * 500u);
-    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL), 0);
-    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1);
+    platform::SetInputScript(nullptr);
+    static int messages;
+    messages = 0;
+    DispatchWaitingEvents([](platform::Message, uint32_t) { ++messages; });
+    EXPECT_EQ(messages, 0) << "the key that skipped reached the window procedure";
 }
 
 TEST_F(LogoScreensTest, ACloseRequestEndsTheSequenceAndStaysForTheMessageLoop) {
     WriteLogoIni("[Logo_1]\r\npath=logos/a.dds\r\nsleep_sec=5\r\n");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-    PushEvent(SDL_QUIT);
+    ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);  // the window system's queue with it
+    platform::PostCloseRequest();
     LogoScreens logos;
     logos.Load();
     logos.Play();
     EXPECT_EQ(control->presents, 0);
     EXPECT_EQ(slept, 10u);
-    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_TRUE(platform::CloseRequested());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "GameDataFixture.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ private:
 class PlayerDataTest : public GameDataTest {
 protected:
     PlayerDataTest() { g_SoundVolume = 100; }
+    // What the game data write to a log about the file they loaded.
+    std::string LoggedReport(const GameData& data) const {
+        const std::string path = m_Temp / "report.log";
+        {
+            Log log(path);
+            g_Log = &log;
+            data.LogDamagedSave();
+            g_Log = nullptr;
+        }
+        const std::string text = ReadBytes(path);
+        const size_t begin = text.find("\n\n") + 2, end = text.rfind("\nFinished: ");
+        return begin < end ? text.substr(begin, end - begin) : std::string();
+    }
     std::string Fresh() const { return ReadBytes(std::string(QM_FIXTURES) + "/savedata/fresh.ssp"); }
     // The temporary files a save left in the settings folder.
     int TemporaryFiles() const {
@@ -139,10 +153,14 @@ TEST_F(PlayerDataTest, NoCurrentPlayerIsWrittenAsFF) {
 }
 
 TEST_F(PlayerDataTest, ADamagedFileLoadsIntoAValidStateAndIsSavedValid) {
+    // A whole file is read as it stands. A damaged one gives what it holds whole and is kept as
+    // "data.ssp.bad", the log says so, and the file stays until the next save; one that is no
+    // player data is kept the same way and replaced by a fresh file at once.
+    enum Outcome { kWhole, kDamaged, kForeign };
     struct Case {
         const char* name;
         std::string bytes;
-        bool replaced;  // by a fresh file, the old one kept as "data.ssp.bad"
+        Outcome outcome;
         std::function<void(const GameData&)> check;
     };
     auto rowsThenPlayers = [](int players, int stored, uint8_t current) {
@@ -157,12 +175,18 @@ TEST_F(PlayerDataTest, ADamagedFileLoadsIntoAValidStateAndIsSavedValid) {
     std::string anyIdentification = valid + "trailing bytes";
     anyIdentification[4] = 99;
     anyIdentification[9] = 7;
+    // Bytes of no meaning after a valid header, the same every run.
+    std::string noise = SaveFileBytes().Header(30, 40).Bytes();
+    for (uint32_t x = 1; noise.size() < 2000;) {
+        x = x * 1103515245u + 12345u;
+        noise += static_cast<char>(x >> 16);
+    }
 
     const Case cases[] = {
-        {"19 bytes", valid.substr(0, 19), true, nullptr},
-        {"empty", "", true, nullptr},
-        {"another magic", otherMagic, true, nullptr},
-        {"other bytes 4 to 11 and a tail", anyIdentification, false,
+        {"19 bytes", valid.substr(0, 19), kForeign, nullptr},
+        {"empty", "", kForeign, nullptr},
+        {"another magic", otherMagic, kForeign, nullptr},
+        {"other bytes 4 to 11 and a tail", anyIdentification, kWhole,
          [](const GameData& data) {
              EXPECT_EQ(g_MusicVolume, 30);
              EXPECT_EQ(g_SoundVolume, 40);
@@ -171,7 +195,7 @@ TEST_F(PlayerDataTest, ADamagedFileLoadsIntoAValidStateAndIsSavedValid) {
          }},
         {"name length 200",
          SaveFileBytes().Header(1, 2).Row(u"abc", 5, 200).Row(u"next", 6, 4).Rows(18).U8(1).Player(u"Z", 3).U32(0).Bytes(),
-         false,
+         kDamaged,
          [](const GameData& data) {
              std::u16string first;
              for (int i = 0; i < 99; ++i) first += u"abc"[i % 3];
@@ -183,30 +207,30 @@ TEST_F(PlayerDataTest, ADamagedFileLoadsIntoAValidStateAndIsSavedValid) {
              EXPECT_EQ(Name(data.Players[0].name), u"Z");
              EXPECT_EQ(data.Players[0].lastNormalPack, 3);
          }},
-        {"no players", rowsThenPlayers(0, 0, 0), false,
+        {"no players", rowsThenPlayers(0, 0, 0), kDamaged,
          [](const GameData& data) {
              ASSERT_EQ(data.Players.size(), 1u);
              EXPECT_EQ(Name(data.Players[0].name), u"PLAY");
              EXPECT_EQ(data.CurrentPlayer, 0);
          }},
-        {"200 players", rowsThenPlayers(200, 200, 126), false,
+        {"200 players", rowsThenPlayers(200, 200, 126), kDamaged,
          [](const GameData& data) {
              EXPECT_EQ(data.Players.size(), 127u);
              EXPECT_EQ(data.CurrentPlayer, 126);
          }},
-        {"current player 50 of 2", rowsThenPlayers(2, 2, 50), false,
+        {"current player 50 of 2", rowsThenPlayers(2, 2, 50), kWhole,
          [](const GameData& data) {
              EXPECT_EQ(data.Players.size(), 2u);
              EXPECT_EQ(data.CurrentPlayer, 0);
          }},
-        {"cut in the second player", valid.substr(0, 20 + 20 * 7 + 1 + 604 + 300), false,
+        {"cut in the second player", valid.substr(0, 20 + 20 * 7 + 1 + 604 + 300), kDamaged,
          [](const GameData& data) {
              ASSERT_EQ(data.Players.size(), 1u);
              EXPECT_EQ(Name(data.Players[0].name), u"Pa");
              EXPECT_EQ(data.CurrentPlayer, 0);
              EXPECT_EQ(Name(data.NormalScores[9].name), u"R");
          }},
-        {"cut in the tables", valid.substr(0, 20 + 12 * 7 + 3), false,
+        {"cut in the tables", valid.substr(0, 20 + 12 * 7 + 3), kDamaged,
          [](const GameData& data) {
              EXPECT_EQ(Name(data.NormalScores[1].name), u"R");
              EXPECT_EQ(Name(data.NormalScores[2].name), u"PLAY");
@@ -215,10 +239,15 @@ TEST_F(PlayerDataTest, ADamagedFileLoadsIntoAValidStateAndIsSavedValid) {
              EXPECT_EQ(Name(data.Players[0].name), u"PLAY");
          }},
         {"a name without its end", SaveFileBytes().Header(1, 2).Rows(20).U8(1).Player(std::u16string(100, u'n'), 0).U32(0).Bytes(),
-         false,
+         kDamaged,
          [](const GameData& data) {
              ASSERT_EQ(data.Players.size(), 1u);
              EXPECT_EQ(Name(data.Players[0].name), std::u16string(99, u'n'));
+         }},
+        {"bytes of no meaning after the header", noise, kDamaged,
+         [](const GameData&) {
+             EXPECT_EQ(g_MusicVolume, 30);
+             EXPECT_EQ(g_SoundVolume, 40);
          }},
     };
     for (const Case& c : cases) {
@@ -230,13 +259,20 @@ TEST_F(PlayerDataTest, ADamagedFileLoadsIntoAValidStateAndIsSavedValid) {
         int8_t current;
         {
             GameData data;
-            if (c.replaced) {
+            const std::string report = LoggedReport(data);
+            if (c.outcome == kForeign) {
                 EXPECT_EQ(ReadBytes(SettingsFile("data.ssp")), Fresh());
-                EXPECT_EQ(ReadBytes(SettingsFile("data.ssp.bad")), c.bytes);
             } else {
                 EXPECT_EQ(ReadBytes(SettingsFile("data.ssp")), c.bytes);  // not rewritten at start
-                EXPECT_FALSE(fs::exists(SettingsFile("data.ssp.bad")));
                 c.check(data);
+            }
+            if (c.outcome == kWhole) {
+                EXPECT_FALSE(fs::exists(SettingsFile("data.ssp.bad")));
+                EXPECT_EQ(report, "");
+            } else {
+                EXPECT_EQ(ReadBytes(SettingsFile("data.ssp.bad")), c.bytes);
+                EXPECT_EQ(report, SettingsFile("data.ssp") + (c.outcome == kForeign ? " is no player data" : " is damaged") +
+                                      ", a copy is kept as " + SettingsFile("data.ssp.bad") + "\n");
             }
             players = data.Players;
             current = data.CurrentPlayer;
@@ -309,6 +345,51 @@ TEST_F(PlayerDataTest, DefaultNamesComeFromTheTexts) {
     EXPECT_EQ(Name(data.EasyScores[3].name), u"Nobody");
     EXPECT_EQ(Name(data.NormalScores[0].name), u"Nobody");
     EXPECT_EQ(Name(data.Players[0].name), u"Guest");
+}
+
+
+TEST_F(PlayerDataTest, AHighScoreGoesAboveTheFirstLowerRowOfItsDifficultysTable) {
+    GameData data;
+    SetName(data.Players[0].name, u"Miner");
+    auto fill = [](HighScoreTable& table, char16_t first) {
+        for (int i = 0; i < kHighScoreRows; ++i) {
+            SetName(table[i].name, std::u16string(1, static_cast<char16_t>(first + i)));
+            table[i].score = 1000 - 100 * i;
+        }
+    };
+    auto same = [](const HighScoreEntry& a, const HighScoreEntry& b) {
+        return a.score == b.score && Name(a.name) == Name(b.name);
+    };
+    struct Case {
+        int score;
+        int row;  // -1: not in the table
+    };
+    // A tie goes below the row it ties with; a score equal to the last row's stays out.
+    for (const Case& c : {Case{5000, 0}, Case{750, 3}, Case{700, 4}, Case{101, 9}, Case{100, -1}, Case{-5, -1}}) {
+        for (int difficulty : {0, 1}) {
+            data.SelectDifficulty(difficulty);
+            fill(data.Scores(0), u'a');
+            fill(data.Scores(1), u'A');
+            const HighScoreTable before = data.Scores(), other = data.Scores(1 - difficulty);
+            SCOPED_TRACE(testing::Message() << "score " << c.score << ", difficulty " << difficulty);
+            ASSERT_EQ(data.InsertHighScore(c.score), c.row);
+            const HighScoreTable& table = data.Scores();
+            for (int row = 0; row < kHighScoreRows; ++row) {
+                if (row == c.row) {
+                    EXPECT_EQ(table[row].score, c.score);
+                    EXPECT_EQ(Name(table[row].name), u"Miner");
+                } else {
+                    EXPECT_TRUE(same(table[row], before[c.row >= 0 && row > c.row ? row - 1 : row])) << row;
+                }
+            }
+            for (int row = 0; row < kHighScoreRows; ++row)
+                EXPECT_TRUE(same(data.Scores(1 - difficulty)[row], other[row])) << "the other table, row " << row;
+        }
+    }
+    // Without a current player the row has no name.
+    data.CurrentPlayer = -1;
+    ASSERT_EQ(data.InsertHighScore(5000), 0);
+    EXPECT_EQ(Name(data.Scores()[0].name), u"");
 }
 
 }  // namespace

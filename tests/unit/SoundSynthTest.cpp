@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +13,7 @@
 #include "SoundRender.h"
 #include "SoundSource.h"
 #include "platform/Audio.h"
+#include "platform/AudioProbe.h"
 
 namespace {
 
@@ -154,12 +152,7 @@ void ReadVorbisHeader(const std::vector<unsigned char>& ogg, int& channels, int&
 
 TEST(OggVorbis, DecodesAtItsRateAndLengthAndIsTheSameBytesEveryRun) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ASSERT_TRUE(platform::OpenAudio()) << SDL_GetError();
-    int deviceRate = 0, deviceChannels = 0;
-    Uint16 format = 0;
-    ASSERT_TRUE(Mix_QuerySpec(&deviceRate, &format, &deviceChannels));
-    ASSERT_EQ(deviceRate, kRate);
-    ASSERT_EQ(format, AUDIO_S16SYS);
+    ASSERT_TRUE(platform::OpenAudio());
 
     struct Case {
         std::vector<float> samples;
@@ -175,20 +168,18 @@ TEST(OggVorbis, DecodesAtItsRateAndLengthAndIsTheSameBytesEveryRun) {
         EXPECT_EQ(channels, c.channels);
         EXPECT_EQ(rate, kRate);
 
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size())), 1);
-        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        const platform::DecodedSound decoded = platform::DecodeAsOutput(ogg.data(), ogg.size());
+        ASSERT_EQ(decoded.rate, kRate);
         const size_t frames = c.samples.size() / c.channels;
-        ASSERT_EQ(chunk->alen, frames * deviceChannels * sizeof(int16_t));
+        ASSERT_EQ(decoded.samples.size(), frames * decoded.channels);
         // What comes back is what went in, give or take the codec's loss.
-        const int16_t* decoded = reinterpret_cast<const int16_t*>(chunk->abuf);
         double signal = 0.0, error = 0.0;
         for (size_t f = 0; f < frames; ++f) {
-            const double in = c.samples[f * c.channels], out = decoded[f * deviceChannels] / 32768.0;
+            const double in = c.samples[f * c.channels], out = decoded.samples[f * decoded.channels] / 32768.0;
             signal += in * in;
             error += (out - in) * (out - in);
         }
         EXPECT_LT(error, signal * 0.01);
-        Mix_FreeChunk(chunk);
     }
     platform::ShutdownAudio();
 }

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/ArchiveWriter.h"
 #include "engine/ResourceArchive.h"
 #include "platform/Audio.h"
+#include "platform/AudioProbe.h"
 #include "platform/Files.h"
 
 namespace {
@@ -53,15 +54,10 @@ protected:
         fs::copy_file(kTrack, path);
     }
 
-    // The volume of the one mixer channel that sounds, -1 when not exactly one does.
-    static int SoundingChannelVolume() {
-        int found = -1, count = 0;
-        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-            if (Mix_Playing(channel)) {
-                found = channel;
-                ++count;
-            }
-        return count == 1 ? Mix_Volume(found, -1) : -1;
+    // The volume of the one playback that sounds, -1 when not exactly one does.
+    static double SoundingVolume() {
+        const std::vector<double> volumes = platform::SoundingVolumes();
+        return volumes.size() == 1 ? volumes[0] : -1;
     }
 
     fs::path root_, previous_;
@@ -141,23 +137,23 @@ TEST_F(SoundTest, VolumesOutsideTheScaleBecomeAHundred) {
     ASSERT_TRUE(effect.loaded);
     g_SoundVolume = -7;
     effect.Play(false, 0, 10, false);
-    EXPECT_EQ(SoundingChannelVolume(), MIX_MAX_VOLUME);
+    EXPECT_EQ(SoundingVolume(), 1.0);
     effect.Stop();
     g_SoundVolume = 50;
     effect.Play(false, 0, 10, false);
-    EXPECT_EQ(SoundingChannelVolume(), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(SoundingVolume(), 0.5);
     g_SoundVolume = 100;
-    EXPECT_EQ(SoundingChannelVolume(), MIX_MAX_VOLUME / 2) << "a running playback keeps its volume";
+    EXPECT_EQ(SoundingVolume(), 0.5) << "a running playback keeps its volume";
     effect.Stop();
 
     Sound music("a.ogg", 0, true);
     g_MusicVolume = -3;
     g_SoundVolume = 250;
     music.Play(true, 0, 10, true);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(platform::MusicVolume(), 1.0);
     EXPECT_EQ(g_SoundVolume, 100) << "playing the music brings the effect volume back too";
     Sound::SetMusicVolume(50);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(platform::MusicVolume(), 0.5);
 }
 
 TEST_F(SoundTest, PauseAllAndResumeAllTouchTheListedEffectsOnly) {

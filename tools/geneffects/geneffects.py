@@ -151,22 +151,26 @@ def ease_out(t):
 
 # ---------------------------------------------------------------------------------------------
 # Hole foam: the crumbs and dust of the brick a hole breaks. Every particle is drawn with the
-# dark sheet, then again with the light one, untinted; the sheets serve every world. The dark
-# sheet is a faint shade that darkens whatever lies behind the dust; the light sheet draws a
-# haze of dust and, on the hole's edges, a few blocky crumbs of pale stone, lit from the top
-# left with a thin outline and partly see-through, so that they take a little of the colour of
-# the brick they lie on. What rises out of the hole is dust alone.
+# dark sheet, then again with the light one, untinted; the game loads the sheets once for every
+# world, so they carry no colour of their own. The dark sheet is a faint shade that darkens
+# whatever lies behind the dust, and the shadow each crumb casts; the light sheet draws a haze of
+# grey dust, thin enough that the brick and the backdrop show through it, and, on the hole's
+# edges, a few blocky crumbs lit from the top left with a thin outline and mostly see-through,
+# so that they take the colour of the brick they lie on: sandstone in the quarry, slate in the
+# cavern, basalt in the forge. What rises out of the hole is dust alone.
 
-CRUMB_STONE, CRUMB_OPACITY = "#e6d6b6", 0.6
+CRUMB_STONE, CRUMB_OPACITY = "#d2cbc0", 0.35
 CRUMB_LINE_OPACITY = 0.65
 SHADE_OPACITY = 0.2
+CRUMB_SHADOW = 0.3           # the opacity of a crumb's shadow, one pixel down and right
+DUST_LIGHT, DUST_MID = "#f2f0ec", "#d8d4ce"
 # crumbs: (x, y, size, turn in degrees, the corners' distances from the middle, in sizes)
 EDGE_CRUMBS = [(-2.2, -1.6, 3.8, 20, (1.0, 0.8, 1.0, 0.75)),
                (2.9, 1.8, 3.1, 65, (0.95, 0.8, 1.0, 0.8)),
                (3.0, -3.9, 1.5, 110, (1.0, 0.8, 0.9))]
 # dust: (x, y, radius, opacity)
 EDGE_DUST = [(0.0, 0.0, 6.5, 0.3), (-3.5, 2.5, 3.8, 0.25), (3.2, -2.8, 3.6, 0.25)]
-BURST_DUST = [(0.0, 0.0, 5.8, 0.7), (-3.8, 2.6, 3.4, 0.55), (3.2, -3.0, 3.0, 0.55)]
+BURST_DUST = [(0.0, 0.0, 5.8, 0.55), (-3.8, 2.6, 3.4, 0.45), (3.2, -3.0, 3.0, 0.45)]
 
 
 def crumb_points(x, y, size, turn, corners):
@@ -179,8 +183,8 @@ def polar_at(x, y, radius, angle):
     return x + dx, y + dy
 
 
-def foam_shade(dust):
-    """The dark sheet: a soft shade under each lobe of dust."""
+def foam_shade(dust, crumbs=()):
+    """The dark sheet: a soft shade under each lobe of dust and the shadow of each crumb."""
     def draw(defs):
         out = []
         for x, y, r, alpha in dust:
@@ -188,6 +192,9 @@ def foam_shade(dust):
             fill = defs.radial([(0, "#000000", a), (0.6, "#000000", a * 0.5), (1, "#000000", 0)],
                                r * 1.15, x, y)
             out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r * 1.15)}" fill="{fill}"/>')
+        for x, y, *shape in crumbs:
+            outline = points_path(crumb_points(x + 1, y + 1, *shape))
+            out.append(f'<path d="{outline}" fill="#000000" fill-opacity="{num(CRUMB_SHADOW)}"/>')
         return "".join(out)
     return draw
 
@@ -197,8 +204,8 @@ def foam_crumbs(crumbs, dust):
     def draw(defs):
         out = []
         for x, y, r, alpha in dust:
-            fill = defs.radial([(0, "#fbf5ea", alpha), (0.5, "#efe4d2", alpha * 0.7),
-                                (1, "#efe4d2", 0)], r, x, y, x - r * 0.3, y - r * 0.35)
+            fill = defs.radial([(0, DUST_LIGHT, alpha), (0.5, DUST_MID, alpha * 0.7),
+                                (1, DUST_MID, 0)], r, x, y, x - r * 0.3, y - r * 0.35)
             out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{fill}"/>')
         for crumb in crumbs:
             outline = points_path(crumb_points(*crumb))
@@ -524,7 +531,7 @@ def frames(make, count):
 def build():
     sheets = {
         "edgefoam_black": Sheet("edgefoam_black", "Crumbs on the edges of a hole, their shade.",
-                                16, [foam_shade(EDGE_DUST)], 16),
+                                16, [foam_shade(EDGE_DUST, EDGE_CRUMBS)], 16),
         "edgefoam_white": Sheet("edgefoam_white", "Crumbs on the edges of a hole, the crumbs and dust.",
                                 16, [foam_crumbs(EDGE_CRUMBS, EDGE_DUST)], 16),
         "foam_black": Sheet("foam_black", "Dust rising from a hole, its shade.",

@@ -62,7 +62,8 @@ struct Grid {
     int capHeight = 0;
 };
 
-int EvenAdvance(const GlyphBitmap& glyph) { return (glyph.advance + 1) / 2 * 2; }
+int EvenAdvance(int advance) { return (advance + 1) / 2 * 2; }
+int EvenAdvance(const GlyphBitmap& glyph) { return EvenAdvance(glyph.advance); }
 
 Grid PlanGrid(const std::vector<GlyphBitmap>& glyphs, int capHeight, const FontStyle& style) {
     // The outline reaches its radius beyond the ink on every side, the shadow its offset beyond
@@ -113,12 +114,17 @@ int PickCellsPerRow(size_t cells, const Grid& grid) {
 
 }  // namespace
 
-FontPages PaintFont(const GlyphRaster& raster, const std::vector<char32_t>& characters, const FontStyle& style,
-                    const std::vector<PageLook>& looks) {
-    if (characters.size() > kMaxCells) throw std::runtime_error("too many characters for one page");
+FontPages PaintFont(const GlyphRaster& raster, const std::vector<char32_t>& faceCharacters, const FontStyle& style,
+                    const std::vector<PageLook>& looks, const std::vector<DrawnGlyph>& drawn) {
+    std::vector<char32_t> characters = faceCharacters;
     std::vector<GlyphBitmap> glyphs;
-    glyphs.reserve(characters.size());
+    glyphs.reserve(characters.size() + drawn.size());
     for (char32_t c : characters) glyphs.push_back(raster.Render(c));
+    for (const DrawnGlyph& glyph : drawn) {
+        characters.push_back(glyph.character);
+        glyphs.push_back(glyph.bitmap);
+    }
+    if (characters.size() > kMaxCells) throw std::runtime_error("too many characters for one page");
     const Grid grid = PlanGrid(glyphs, raster.Render(U'H').top, style);
 
     FontPages font;
@@ -134,9 +140,12 @@ FontPages PaintFont(const GlyphRaster& raster, const std::vector<char32_t>& char
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const GlyphBitmap& glyph = glyphs[i];
         const int advance = EvenAdvance(glyph);
+        const int tableAdvance = style.advance > 0 ? EvenAdvance(style.advance) : advance;
         font.table.glyphs.push_back(
-            {static_cast<uint16_t>(i), static_cast<char16_t>(characters[i]), static_cast<uint16_t>(advance)});
+            {static_cast<uint16_t>(i), static_cast<char16_t>(characters[i]), static_cast<uint16_t>(tableAdvance)});
 
+        // The glyph keeps its own advance's middle on the cell's middle, which is where the game
+        // centres the cell, also when the table gives every glyph one advance.
         Mask fill(grid.cellWidth, grid.cellHeight);
         const int inkX = grid.cellWidth / 2 - advance / 2 + glyph.left;
         const int inkY = grid.baseline - glyph.top;

@@ -23,6 +23,7 @@ struct FontStyle {
     int outlineRadius = 0;     // pixels around the ink; 0: no outline
     int shadowOffset = 0;      // pixels right and down; 0: no shadow
     double shadowAlpha = 0.0;  // 0..1
+    int advance = 0;           // every glyph's advance (even); 0: each glyph its own
 };
 
 // The colours of one page. Colours are 0xRRGGBB.
@@ -40,8 +41,14 @@ struct FontPages {
     std::vector<std::vector<uint32_t>> pages;  // one per look: width x height ARGB words, top row first
 };
 
-// Cells are numbered in the order of `characters`; the capital height is that of the face's 'H'.
-// Throws std::runtime_error when a character has no glyph or the grid needs more than 1000 cells or
-// a page side over 4096 pixels.
+// A glyph the tool draws itself in place of the face's.
+struct DrawnGlyph {
+    char32_t character;
+    GlyphBitmap bitmap;
+};
+
+// Cells are numbered in the order of `characters` and then of `drawn`; the capital height is that
+// of the face's 'H'. Throws std::runtime_error when a character has no glyph or the grid needs more
+// than 1000 cells or a page side over 4096 pixels.
 FontPages PaintFont(const GlyphRaster& raster, const std::vector<char32_t>& characters, const FontStyle& style,
-                    const std::vector<PageLook>& looks);
+                    const std::vector<PageLook>& looks, const std::vector<DrawnGlyph>& drawn = {});

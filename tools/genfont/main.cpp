@@ -4,8 +4,9 @@
 // texts has a glyph for every printable character of Latin-1, Latin Extended-A and the
 // Windows-1252 code page (so every narrow text and every name a player can type has its glyphs);
 // the status panel's two number fonts, which show nothing but decimal numbers, have the digits and
-// the minus sign. None has a glyph for control characters such as CR and LF. The output is the same
-// bytes every run.
+// the minus sign. None has a glyph for control characters such as CR and LF. The button font adds
+// two arrows of its own, the captions of the menu's page arrows. The output is the same bytes every
+// run.
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ArrowGlyph.h"
 #include "FontPage.h"
 #include "GlyphRaster.h"
 #include "PictureFiles.h"
@@ -28,6 +30,11 @@ struct Page {
 
 enum class Characters { Text, Numbers };
 
+// The menu's page arrows (the captions of "PlayPackNext", "LevelUp" and the like): solid triangles
+// on an advance wide enough that a click 8 pixels beside their middle still hits.
+constexpr char32_t kArrowLeft = 0x25C0, kArrowRight = 0x25B6;
+constexpr int kArrowWidth = 18, kArrowHeight = 22, kArrowAdvance = 28;
+
 struct FontSpec {
     const char* face;  // file in the font folder
     int pixelSize;
@@ -35,6 +42,7 @@ struct FontSpec {
     Characters characters;
     const char* table;
     std::vector<Page> pages;
+    bool arrows = false;
 };
 
 // Paths as the game folder holds them; the game finds them whatever case it asks in.
@@ -50,7 +58,8 @@ const std::vector<FontSpec> kFonts = {
          {"Data/Menu/Fonts/button_font_dis.dds", {0xA8A8A8, 0x787878, 0x2A2A2A, 0.7}},
          {"Data/Menu/Fonts/button_font_hover.dds", {0xFFFFB0, 0xFFB830, 0x4A2000, 1.0}},
          {"Data/Menu/Fonts/button_font_pressed.dds", {0xFFC850, 0xE06A10, 0x3A1000, 1.0}},
-     }},
+     },
+     true},
     // Page titles of the menu and the in-game panels: gold with a dark rim and a drop shadow.
     {"DejaVuSerif-Bold.ttf",
      30,
@@ -65,10 +74,12 @@ const std::vector<FontSpec> kFonts = {
      Characters::Text,
      "Data/Menu/Fonts/highscorefont.ufpt",
      {{"Data/Menu/Fonts/highscorefont.dds", {0xFFFFFF, 0xE4E4E4, 0x101828, 1.0}}}},
-    // The flying messages of play: big, warm letters with the pictures' dark outline.
+    // The flying messages of play: big, warm letters with the pictures' dark outline. The game sets
+    // each letter at the end of its own advance, so one advance for all of them spaces a message
+    // evenly, and a space reads as the gap between two words.
     {"DejaVuSans-Bold.ttf",
-     30,
-     {2, 2, 0.5},
+     28,
+     {2, 2, 0.5, 26},
      Characters::Text,
      "Data/Game/Interface/Message.ufpt",
      {{"Data/Game/Interface/MessageFont.dds", {0xFFF8C0, 0xFF9A1C, 0x2A1C12, 1.0}}}},
@@ -121,8 +132,15 @@ int main(int argc, char** argv) {
             GlyphRaster raster((fonts / spec.face).string(), spec.pixelSize);
             std::vector<PageLook> looks;
             for (const Page& page : spec.pages) looks.push_back(page.look);
+            std::vector<DrawnGlyph> drawn;
+            if (spec.arrows) {
+                const int capHeight = raster.Render(U'H').top;
+                for (bool right : {false, true})
+                    drawn.push_back({right ? kArrowRight : kArrowLeft,
+                                     ArrowGlyph(right, kArrowWidth, kArrowHeight, kArrowAdvance, capHeight)});
+            }
             FontPages font =
-                PaintFont(raster, spec.characters == Characters::Text ? text : numbers, spec.style, looks);
+                PaintFont(raster, spec.characters == Characters::Text ? text : numbers, spec.style, looks, drawn);
             Write(game / spec.table, EncodeGlyphTable(font.table));
             for (size_t i = 0; i < spec.pages.size(); ++i) {
                 const std::filesystem::path path = game / spec.pages[i].path;

@@ -36,13 +36,13 @@ VARIANTS = [
 # concrete; ladder wood, bar metal, and the teleport's glow.
 WORLDS = {
     1: dict(name="quarry", block=("#e2c48f", "#f4e2bd", "#b9915c", "#6e4d2a"), top="#7cc04a",
-            concrete=("#a4acb2", "#cdd3d7", "#757d84", "#3b4248"), wood="#b07a43", metal="#8d969c",
+            concrete=("#6d675e", "#958e81", "#4d4842", "#1f1b18"), wood="#b07a43", metal="#8d969c",
             portal="#ffd05a"),
     2: dict(name="cavern", block=("#7fa9d3", "#d9f0ff", "#4f74a3", "#0f1f38"), top="#f6fbff",
-            concrete=("#4c5d80", "#8497bb", "#33405c", "#0f1f38"), wood="#9cc8ea", metal="#c4d8ea",
+            concrete=("#3b4b63", "#7487a3", "#2c3a50", "#0f1f38"), wood="#9cc8ea", metal="#c4d8ea",
             portal="#7ff0ff"),
     3: dict(name="forge", block=("#5a4650", "#9a8690", "#3f3037", "#140c0e"), top="#ff7a2a",
-            concrete=("#3a3438", "#6a6268", "#262124", "#0a0607"), wood="#8a6a4e", metal="#b0a8a4",
+            concrete=("#1f1b21", "#4a424e", "#141115", "#0a0607"), wood="#8a6a4e", metal="#b0a8a4",
             portal="#ff9a3a"),
 }
 

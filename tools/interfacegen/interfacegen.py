@@ -11,6 +11,10 @@ Report notes for the code that reads these pictures:
 - Every panel is drawn centred on (400, 268). The Esc panel's buttons stand at y 220 + 30 k
   (panel y 82 + 30 k), the help panel's OK at y 450 (panel y 392 of its 560 x 420), the
   level-complete and game-over panels' "press any key" text at y 335 and 330.
+- The level-complete and game-over panels swing about (400, 268) while their "press any key" stays
+  centred on its own y, scaled as the panel: the text's band reaches from 32 below the panel's
+  middle to 4 above its inner bottom edge, so the text lies inside the band from half size up to
+  the largest overshoot (1.24), that is, whenever the panel is more than half opaque.
 - The tutorial frame and its six pictures are 360 x 96, centred on Tutorial.ini's posx/posy.
 """
 import os
@@ -111,10 +115,18 @@ def panel(w, h, title, body=''):
     return svg(w + 8, h + 8, content)
 
 
+# A button's plate on the Esc panel: the rows are 30 apart, the captions' capitals 16 high.
+ESC_PLATE = (224, 24)
+
+
 def esc_panel():
     w, h = 320, 300
-    # Centred on (400, 268): the buttons' rows at y 220..340 fall on 106..226 of the picture.
-    body = ''.join(inset(50, 91 + 30 * k, w - 100, 30, 8) for k in range(5))
+    # Centred on (400, 268): the picture's middle (w + 8) / 2, (h + 8) / 2 is the screen's (400,
+    # 268), so the buttons' rows at y 220..340 fall on 106..226 of the picture, 6 pixels of stone
+    # between one plate and the next.
+    pw, ph = ESC_PLATE
+    cx, cy = (w + 8) // 2, (h + 8) // 2
+    body = ''.join(inset(cx - pw // 2, cy + 220 - 268 + 30 * k - ph // 2, pw, ph, 7) for k in range(5))
     return panel(w, h, 'Paused', body)
 
 
@@ -132,16 +144,70 @@ def help_panel():
     return panel(w, h, 'How to play', body)
 
 
-def result_panel(title, colours, text_y, hero=True):
-    w, h = 420, 220
+RESULT = (440, 340)
+
+
+def result_band():
+    """The band "press any key" is written on (at screen y 335 or 330, 67 or 62 below the panel's
+    middle), from 32 below the panel's middle to the frame's inner bottom edge."""
+    w, h = RESULT
+    cx, cy = (w + 8) // 2, (h + 8) // 2
+    top, bottom = cy + 32, h - 20
+    body = inset(40, top, w - 80, bottom - top, 12)
+    # The band's floor: a row of small stones, kept as dark as the band so the text reads over them.
+    for i, x in enumerate(range(60, w - 50, 26)):
+        r = 5 + (i * 7) % 4
+        body += ('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#6a4a2e" stroke="%s" stroke-width="1.5"/>'
+                 '<path d="M%d %d q3 -3 6 -2" stroke="#7e5c3c" stroke-width="1.5" fill="none"/>'
+                 % (x, bottom - 7, r + 3, r, OL, x - r, bottom - 8 - r // 2))
+    return body
+
+
+def level_complete_panel():
+    w, h = RESULT
     body = ''
-    for i, c in enumerate(colours):
-        body += menu.gem(w / 2 - 20 * len(colours) + 40 * i + 4, 70, c, 0.8)
-    if hero:
-        body += menu.hero(24, 120, 0.7) + menu.hero(w - 80, 120, 0.7, True)
-    # The game writes "press any key" on this band, centred on screen y text_y.
-    body += inset(110, text_y - 268 + 114 - 18, w - 220, 36, 10)
-    return panel(w, h, title, body)
+    for i, c in enumerate(menu.GEM_COLOURS[:4]):
+        body += menu.gem(w / 2 - 80 + 40 * i + 4, 78, c, 0.8)
+    # The miners either side of the open exit, on a ledge above the band.
+    body += ('<path d="M40 198 H408" stroke="%s" stroke-width="3"/><path d="M44 195 H404" stroke="#fff6dc" '
+             'stroke-width="2" opacity="0.7"/>' % OL)
+    body += menu.hero(40, 126, 0.85) + menu.hero(w - 104, 126, 0.85, True)
+    body += ('<path d="M176 197 V150 Q224 110 272 150 V197 Z" fill="#b8976a" stroke="%s" stroke-width="3"/>'
+             '<path d="M190 197 V156 Q224 126 258 156 V197 Z" fill="#fff3c4" stroke="%s" stroke-width="2.5"/>'
+             '<path d="M198 192 V160 Q224 138 250 160" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.8"/>'
+             % (OL, OL))
+    body += result_band()
+    return panel(w, h, 'Level complete!', body)
+
+
+def game_over_panel():
+    w, h = RESULT
+    cx = w / 2 + 4
+    # A tombstone with the miner's helmet on it, his pick leant against it, flowers at its foot.
+    body = ('<ellipse cx="%s" cy="198" rx="90" ry="9" fill="#000" opacity="0.2"/>'
+            '<path d="M%s 196 V120 Q%s 84 %s 84 Q%s 84 %s 120 V196 Z" fill="#a8a29a" stroke="%s" stroke-width="3"/>'
+            '<path d="M%s 190 V122 Q%s 94 %s 92" fill="none" stroke="#d6d0c6" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M%s 122 V190" stroke="#7a746c" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M%s 130 H%s M%s 146 H%s M%s 162 H%s" stroke="#6a645c" stroke-width="4" stroke-linecap="round"/>'
+            % (cx, cx - 42, cx - 42, cx, cx + 42, cx + 42, OL, cx - 34, cx - 34, cx - 6, cx + 34,
+               cx - 20, cx + 20, cx - 24, cx + 24, cx - 16, cx + 16))
+    # The helmet, its lamp gone dark.
+    body += ('<g transform="translate(%s 86)" stroke="%s" stroke-width="2.5" stroke-linejoin="round">'
+             '<path d="M-19 -2 Q-19 -26 0 -26 Q19 -26 20 -6 Z" fill="#ffc83a"/>'
+             '<path d="M-12 -20 Q-5 -23 2 -22" stroke="#fff1a6" fill="none"/>'
+             '<rect x="-23" y="-6" width="47" height="7" rx="3.5" fill="#d89a1e"/>'
+             '<circle cx="15" cy="-15" r="6" fill="#b9a66a"/></g>' % (cx, OL))
+    # The pick, leant on the stone's right.
+    body += ('<path d="M%s 196 L%s 120" stroke="%s" stroke-width="7" stroke-linecap="round"/>'
+             '<path d="M%s 196 L%s 120" stroke="#b07a44" stroke-width="4" stroke-linecap="round"/>'
+             '<path d="M%s 132 Q%s 106 %s 112" fill="#c0c8cc" stroke="%s" stroke-width="2.5"/>'
+             % (cx + 74, cx + 56, OL, cx + 74, cx + 56, cx + 34, cx + 58, cx + 84, OL))
+    for i, (dx, colour) in enumerate([(-70, '#ff4d6d'), (-56, '#ffd23f'), (60, '#4dc3ff'), (-84, '#c77dff')]):
+        body += ('<path d="M%s 196 V%d" stroke="#3e8a2a" stroke-width="2.5"/>'
+                 '<circle cx="%s" cy="%d" r="5" fill="%s" stroke="%s" stroke-width="1.5"/>'
+                 % (cx + dx, 180 - 4 * i, cx + dx, 178 - 4 * i, colour, OL))
+    body += result_band()
+    return panel(w, h, 'Game over', body)
 
 
 def tutorial_frame():
@@ -182,8 +248,8 @@ def all_pictures():
     out += [('no-item.svg', base + 'NoItems.dds', no_item()),
             ('panel-esc.svg', base + 'Panel_Esc.dds', esc_panel()),
             ('panel-help.svg', base + 'Panel_Help.dds', help_panel()),
-            ('panel-complete.svg', base + 'Panel_LC.dds', result_panel('Level complete!', menu.GEM_COLOURS[:4], 335)),
-            ('panel-over.svg', base + 'Panel_GO.dds', result_panel('Game over', [], 330, False)),
+            ('panel-complete.svg', base + 'Panel_LC.dds', level_complete_panel()),
+            ('panel-over.svg', base + 'Panel_GO.dds', game_over_panel()),
             ('tutorial-frame.svg', base + 'Tutorials/Panel_Tutorial.dds', tutorial_frame())]
     for k in range(6):
         out.append(('tutorial-%d.svg' % (k + 1), base + 'Tutorials/Tutorial%d.dds' % (k + 1), tutorial_picture(k)))

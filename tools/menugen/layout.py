@@ -2,15 +2,18 @@
 
 Report notes for the code that reads these values:
 - Buttons are placed by their caption's centre; MenuButtons.ini also holds the 21 key-binding rows
-  (top-left corner of a 256-pixel key picture whose cap takes the hit box x 20..235, y 105..135;
-  the binding's name is centred on (128, 130)), "SpeedApear" and the glow speed.
+  (top-left corner of a 256-pixel key picture; the game takes clicks in x 20..235, y 105..135 of it
+  and centres the binding's name on (128, 130), so the cap is drawn round that name, at y
+  KEY_CAP), "SpeedApear" and the glow speed.
 - [Regulator] MaxX - MinX is 300, a multiple of 100, so a volume reads back exactly.
 - The players page: the list origin is PlayerWindow (X, Y - 33); names stand at origin + (17,
   128 + 22 i), picks hit origin + (10..240, 115..203), the selection bar's stripe lies at image y
   117..139 and the scroll knob's grab box at knob + (5..29, 6..23), travelling 24 pixels.
 - The level preview (400 x 300, 40 x 30 cells of 10 pixels) stands at LevPos, which the in-game
-  level map shares (it draws the preview 107 pixels left and 23 up, centred on the screen); the
-  locked mark at LevPos + (-56, 80) is 512 wide, so its middle is the preview's.
+  level map shares: it draws the preview 107 pixels left and 23 up inside the preview frame, which
+  it centres on (393, 268), and writes "press any key" centred on y 443 and its caption on y 85.
+  LevPos puts a whole 40 x 30 level in the middle of that frame, clear of both texts. The locked
+  mark at LevPos + (-56, 80) is 512 wide, so its middle is the preview's.
 """
 
 PANEL_SMALL = (420, 300)
@@ -22,8 +25,8 @@ BUTTONS = [
     ('MainExit', 400, 450),
     ('ExitYes', 330, 405), ('ExitNo', 470, 405),
     ('OptionOk', 310, 480), ('OptionCancel', 490, 480), ('AdvancedOptions', 400, 420),
-    ('AdvancedOptionOk', 652, 492), ('ChangeDepth1', 312, 304), ('ChangeDepth2', 488, 304),
-    ('AdvancedOptionCancel', 652, 556), ('ResetToDefault', 652, 524),
+    ('AdvancedOptionOk', 596, 536), ('ChangeDepth1', 312, 304), ('ChangeDepth2', 488, 304),
+    ('AdvancedOptionCancel', 712, 536), ('ResetToDefault', 652, 490),
     ('HighscoreOk', 400, 480), ('PrevGame', 220, 140), ('NextGame', 580, 140), ('ScoreBoard', 300, 425),
     ('SendScore', 500, 425),
     ('HelpOk', 400, 480), ('HelpPrevious', 230, 480), ('HelpNext', 570, 480),
@@ -40,13 +43,28 @@ BUTTONS = [
     ('GameMainMenu', 400, 340), ('GameHelpOk', 400, 450),
 ]
 
-# The key-binding rows: three columns, rows 54 pixels apart (a label above each key cap, drawn at
-# image y 106..140 of the key picture).
+# The key-binding rows: three columns, rows 54 pixels apart, a label in the gap above each key cap.
+# The cap lies at image y KEY_CAP of the key picture, round the binding's name at y 130.
 ROW_COLUMNS = (20, 272, 524)
 ROW_PITCH = 54
+ROW_TOP = 27
+KEY_CAP = (115, 145)
+KEY_SHADOW = 3
+
+
 def row_pos(column, k):
-    return ROW_COLUMNS[column], 27 + ROW_PITCH * k
-LABELS_TOP = 76  # the label pictures: column headers at y 90, each row's label 32 above its cap's middle
+    return ROW_COLUMNS[column], ROW_TOP + ROW_PITCH * k
+
+
+LABELS_TOP = 76  # the label pictures' top: column headers at y 96
+
+
+def label_middle(k):
+    """The label of row k in the middle of the gap between the cap above (with its shadow) and its own
+    cap, in the label pictures' y."""
+    above = ROW_TOP + ROW_PITCH * (k - 1) + KEY_CAP[1] + KEY_SHADOW
+    below = ROW_TOP + ROW_PITCH * k + KEY_CAP[0]
+    return (above + below) / 2 - LABELS_TOP
 BINDING_ROWS = (
     [(s, 0, k) for k, s in enumerate(['CBMoveUp', 'CBMoveDown', 'CBMoveLeft', 'CBMoveRight', 'CBDigLeft',
                                       'CBDigRight', 'CBUseItem', 'CBMap'])] +
@@ -61,12 +79,12 @@ ROW_LABELS = {
 
 PLAYER_WINDOW = (180, 130)
 SURFACES = {
-    'PanelLevelPreview': (297, 163), 'Logo': (250, 62), 'Really': (250, 212), 'HelpPage': (150, 130),
+    'PanelLevelPreview': (290, 131), 'Logo': (250, 62), 'Really': (250, 212), 'HelpPage': (150, 130),
     'Options': (150, 150), 'OptionsVolume1': (250, 172), 'OptionsVolume2': (250, 232), 'Video16': (340, 286),
     'VideoVsyncOn': (250, 338), 'PlayerWindow': PLAYER_WINDOW, 'DeletePlayer': (220, 180),
     'NewPlayer': (220, 180), 'AlreadyExist': (220, 180), 'ControlsPage': (20, LABELS_TOP),
-    'ControlsPageJoystick': (524, LABELS_TOP), 'ControlsPageMouse': (524, 392), 'PacksPreview': (160, 260),
-    'LevPos': (307, 173), 'Player': (400, 340), 'PlayerChange': (400, 165), 'BestPlayersPos': (200, 180),
+    'ControlsPageJoystick': (524, LABELS_TOP), 'ControlsPageMouse': (524, 390), 'PacksPreview': (160, 260),
+    'LevPos': (300, 141), 'Player': (400, 340), 'PlayerChange': (400, 165), 'BestPlayersPos': (200, 180),
     'BestScoresPos': (600, 180), 'LevelNumPos': (460, 516),
     'MainTitle': (400, 210), 'OptionsTitle': (400, 100), 'HighscoreTitle': (400, 100), 'HelpTitle': (400, 100),
     'ExitTitle': (400, 182), 'AditionalTitle': (400, 52), 'LevelPreviewTitle1': (400, 52),

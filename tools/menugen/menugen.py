@@ -14,9 +14,10 @@ OUT = os.path.join(ART, 'menu')
 CONFIG = os.path.join(ROOT, 'content', 'files', 'Data', 'Config')
 HEADING = '# menu: pages, boxes, marks, pointer, button glow and pack pictures (tools/menugen)'
 # Block compression: the opaque pictures as DXT1, everything else as DXT5 for its soft edges, but
-# the pointer and the two knobs, small and looked at closely, stay 32-bit.
+# the pointer and the two knobs, small and looked at closely, stay 32-bit, and so does the window's
+# icon, a TGA file for the window rather than a texture.
 OPAQUE = {'background.svg', 'preview-frame.svg', 'help-0.svg', 'help-1.svg', 'help-last.svg'}
-UNCOMPRESSED = {'cursor.svg', 'scroll-knob.svg', 'regulator.svg'}
+UNCOMPRESSED = {'cursor.svg', 'scroll-knob.svg', 'regulator.svg', 'icon.svg'}
 
 
 def compression(name):
@@ -28,7 +29,13 @@ def compression(name):
 def main():
     os.makedirs(OUT, exist_ok=True)
     lines = []
-    for name, target, drawing in pictures.all_pictures():
+    drawings = pictures.all_pictures()
+    # The pictures of packs that are gone go with them.
+    kept = {name for name, _, _ in drawings}
+    for name in sorted(os.listdir(OUT)):
+        if name.startswith('pack-') and name not in kept:
+            os.remove(os.path.join(OUT, name))
+    for name, target, drawing in drawings:
         with open(os.path.join(OUT, name), 'w') as out:
             out.write(drawing)
         lines.append('%-26s %s%s' % ('menu/' + name, target, compression(name)))

@@ -132,11 +132,18 @@ def options_picture():
 
 
 def volume():
+    """The volume bar under a slider's knob: a wedge that grows from the left, quiet, to the right,
+    full, in a groove. The options page tints the whole picture from green (low) over yellow to red
+    (high), so the wedge is drawn in light neutral tones with a highlight above and a shade below."""
     w, h = L.VOLUME
-    return svg(w, h, '<rect x="1.5" y="1.5" width="%d" height="%d" rx="%d" fill="#ffffff" stroke="%s" stroke-width="3"/>'
-               '<path d="M8 6 H%d" stroke="#ffffff" stroke-width="3" opacity="0.9"/>'
-               '<rect x="6" y="%d" width="%d" height="6" rx="3" fill="#000" opacity="0.18"/>'
-               % (w - 3, h - 3, (h - 3) // 2, OL, w - 8, h - 11, w - 12))
+    defs = ('<linearGradient id="wedge" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="0.45" stop-color="#e6e0d4"/><stop offset="1" stop-color="#a49a88"/></linearGradient>')
+    wedge = 'M7 %d L%d 4 Q%d 4 %d 7 V%d Q%d %d %d %d H9 Q6 %d 7 %d Z' % (
+        h - 7, w - 9, w - 5, w - 5, h - 6, w - 5, h - 4, w - 9, h - 4, h - 4, h - 7)
+    return svg(w, h, inset(1, 1, w - 2, h - 2, (h - 2) // 2) +
+               '<path d="%s" fill="url(#wedge)" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+               '<path d="M14 %d L%d 7" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.9"/>'
+               % (wedge, OL, h - 9, w - 12), defs)
 
 
 def knob():
@@ -177,8 +184,13 @@ def scroll_knob():
                '<path d="M11 14.5 H23" stroke="#5a3820" stroke-width="2"/>' % OL)
 
 
-def box(caption):
-    return svg(368, 208, frame(0, 0, 360, 200, 12, 10) + carved(180, 42, caption, 18))
+def box(caption, field=False):
+    body = frame(0, 0, 360, 200, 12, 10) + carved(180, 42, caption, 18)
+    if field:
+        # The name being typed: drawn from x 80 (page x - 100) on the middle line y 80 (page y - 40),
+        # 190 pixels at most, with its caret.
+        body += inset(68, 64, 224, 32, 8) + '<rect x="73" y="69" width="214" height="23" rx="5" fill="#2e2014"/>'
+    return svg(368, 208, body)
 
 
 def controls_page():
@@ -186,15 +198,17 @@ def controls_page():
     for column in (0, 1):
         x = L.ROW_COLUMNS[column] - 20 + 128
         body += carved(x, 20, ['Keys', 'Second keys'][column], 18)
-        for k, label in enumerate(L.ROW_LABELS[column]):
-            body += carved(x, 52 + L.ROW_PITCH * k, label, 15)
+        body += row_labels(x, L.ROW_LABELS[column])
     return svg(504, 470, body)
 
 
+def row_labels(x, labels):
+    # 15-pixel letters: the baseline 5 below the middle of the capitals.
+    return ''.join(carved(x, L.label_middle(k) + 5, label, 15) for k, label in enumerate(labels))
+
+
 def controls_joystick():
-    body = carved(128, 20, 'Joystick', 18)
-    for k, label in enumerate(L.ROW_LABELS[2]):
-        body += carved(128, 52 + L.ROW_PITCH * k, label, 15)
+    body = carved(128, 20, 'Joystick', 18) + row_labels(128, L.ROW_LABELS[2])
     return svg(256, 290, body)
 
 
@@ -216,9 +230,13 @@ def locked_mark():
 
 
 def key_picture():
-    return svg(256, 150, '<rect x="20" y="109" width="215" height="34" rx="8" fill="%s" opacity="0.6"/>'
-               '<rect x="20" y="106" width="215" height="34" rx="8" fill="url(#stone)" stroke="%s" stroke-width="2.5"/>'
-               '<path d="M30 110 H225" stroke="#fff6dc" stroke-width="2.5" stroke-linecap="round"/>' % (OL, OL))
+    top, bottom = L.KEY_CAP
+    h = bottom - top
+    return svg(256, 150, '<rect x="20" y="%d" width="215" height="%d" rx="8" fill="%s" opacity="0.6"/>'
+               '<rect x="20" y="%d" width="215" height="%d" rx="8" fill="url(#stone)" stroke="%s" stroke-width="2.5"/>'
+               '<path d="M30 %d H225" stroke="#fff6dc" stroke-width="2.5" stroke-linecap="round"/>'
+               '<path d="M30 %d H225" stroke="#8a6b45" stroke-width="2.5" stroke-linecap="round" opacity="0.6"/>'
+               % (top + L.KEY_SHADOW, h, OL, top, h, OL, top + 4, bottom - 4))
 
 
 def cursor():
@@ -228,35 +246,127 @@ def cursor():
                'stroke-linecap="round"/>' % OL)
 
 
+def icon():
+    """The window's icon: the emerald of the title on a sandstone tile in its wooden frame."""
+    body = ('<rect x="2" y="2" width="60" height="60" rx="12" fill="url(#wood)" stroke="%s" stroke-width="3"/>'
+            '<rect x="9" y="9" width="46" height="46" rx="7" fill="url(#stone)" stroke="%s" stroke-width="2.5"/>'
+            '<path d="M14 13 H44" stroke="#fff6dc" stroke-width="2.5" stroke-linecap="round" opacity="0.8"/>'
+            % (OL, OL))
+    return svg(64, 64, body + gem(32, 33, GEM_COLOURS[2], 1.3))
+
+
 def glow():
     return svg(40, 40, '<defs><radialGradient id="g"><stop offset="0" stop-color="#fff" stop-opacity="0.9"/>'
                '<stop offset="0.5" stop-color="#fff" stop-opacity="0.45"/><stop offset="1" stop-color="#fff" '
                'stop-opacity="0"/></radialGradient></defs><circle cx="20" cy="20" r="20" fill="url(#g)"/>')
 
 
-def pack_picture(world_colours, label):
-    sky, rock, accent = world_colours
-    body = ('<rect x="2" y="2" width="136" height="136" rx="10" fill="url(#wood)" stroke="%s" stroke-width="3"/>'
-            '<rect x="10" y="10" width="120" height="120" rx="4" fill="%s" stroke="%s" stroke-width="2"/>'
-            '<path d="M10 90 L40 60 L70 80 L100 50 L130 75 V130 H10 Z" fill="%s" stroke="%s" stroke-width="2"/>'
-            % (OL, sky, OL, rock, OL))
-    body += gem(70, 100, accent, 1.2) + carved(70, 40, label, 22)
-    return svg(140, 140, body)
+# DejaVu Sans Bold's advances of the characters 32 to 126, in 1/2048 of the font size: the pack
+# pictures fit their lettering by them.
+ADVANCES = [
+    713, 934, 1067, 1716, 1425, 2052, 1786, 627, 936, 936, 1071, 1716, 778, 850, 778, 748, 1425, 1425, 1425, 1425,
+    1425, 1425, 1425, 1425, 1425, 1425, 819, 819, 1716, 1716, 1716, 1188, 2048, 1585, 1561, 1503, 1700, 1399, 1399,
+    1681, 1714, 762, 762, 1587, 1305, 2038, 1714, 1741, 1501, 1741, 1577, 1475, 1397, 1663, 1585, 2259, 1579, 1483,
+    1485, 936, 748, 936, 1716, 1024, 1024, 1382, 1466, 1214, 1466, 1389, 891, 1466, 1458, 702, 702, 1362, 702, 2134,
+    1458, 1407, 1466, 1466, 1010, 1219, 979, 1458, 1335, 1892, 1321, 1335, 1192, 1458, 748, 1458, 1716]
 
 
-# The sky, rock and gem of each world: the sunny quarry, the ice cavern, the forge.
-QUARRY = ('#9fd8f2', '#d2b486', '#7ee05a')
-CAVERN = ('#27384a', '#8fb4c8', '#4dc3ff')
-FORGE = ('#2a1a1e', '#5b4348', '#ff7a2e')
+def text_width(s, size):
+    return sum(ADVANCES[ord(c) - 32] if 32 <= ord(c) < 127 else 1400 for c in s) * size / 2048.0
 
-PACKS = [
-    ('packs/kids/01-first-steps.dds', QUARRY, '1'),
-    ('packs/kids/02-little-tricks.dds', CAVERN, '2'),
-    ('packs/kids/03-hot-stones.dds', FORGE, '3'),
-    ('packs/standard/01-quarry.dds', QUARRY, '1'),
-    ('packs/standard/02-deep-caves.dds', CAVERN, '2'),
-    ('packs/standard/03-the-forge.dds', FORGE, '3'),
+
+def fit_lines(words, width, sizes):
+    """The largest of `sizes` at which the words, broken into at most two lines, fit `width`; the
+    lines and the size (at the smallest size the words are set in two lines as best they go)."""
+    for size in sizes:
+        if text_width(' '.join(words), size) <= width:
+            return [' '.join(words)], size
+        for cut in range(len(words) - 1, 0, -1):
+            lines = [' '.join(words[:cut]), ' '.join(words[cut:])]
+            if all(text_width(line, size) <= width for line in lines):
+                return lines, size
+    best = min(range(1, max(len(words), 2)), key=lambda cut: max(text_width(' '.join(words[:cut]), sizes[-1]),
+                                                                   text_width(' '.join(words[cut:]), sizes[-1])))
+    return [' '.join(words[:best]), ' '.join(words[best:])], sizes[-1]
+
+
+def xml(s):
+    return s.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+
+
+# The three worlds as the pack pictures show them: name, sky, far rock, near rock, accent gem.
+PACK_WORLDS = [
+    ('Quarry', ('#9fd8f2', '#e2f4fb'), '#d2b486', '#b8976a', '#7ee05a'),
+    ('Ice cavern', ('#2c4a66', '#4d7896'), '#a9cfe4', '#7fb0cc', '#4dc3ff'),
+    ('Forge', ('#2a201c', '#5a2a14'), '#5a4e48', '#3e3430', '#ff9a3c'),
 ]
+PACK_SIZE = 160
+
+
+def world_scene(world):
+    """The world's place between the world's name and the pack's: sky, two ridges and a gem."""
+    _, (sky_top, sky_low), far, near, accent = PACK_WORLDS[world]
+    defs = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient>' % (sky_top, sky_low))
+    body = ('<rect x="12" y="12" width="136" height="136" rx="5" fill="url(#sky)" stroke="%s" stroke-width="2"/>'
+            '<path d="M12 92 L36 64 L58 78 L84 52 L112 72 L148 56 V148 H12 Z" fill="%s" stroke="%s" stroke-width="2"/>'
+            '<path d="M12 104 L44 86 L76 98 L110 82 L148 94 V148 H12 Z" fill="%s" stroke="%s" stroke-width="2"/>'
+            % (OL, far, OL, near, OL))
+    if world == 0:
+        body += ('<circle cx="124" cy="34" r="9" fill="#fff6c0" stroke="%s" stroke-width="2"/>'
+                 '<path d="M12 92 L36 64 L42 70 L24 86 Z" fill="#7ec850" opacity="0.9"/>' % OL)
+    elif world == 1:
+        body += ''.join('<path d="M%d 12 l5 14 l5 -14 Z" fill="#e8f6ff" stroke="%s" stroke-width="1.5"/>' % (x, OL)
+                        for x in (26, 58, 96, 128))
+    else:
+        body += ('<path d="M40 100 l10 -8 l-4 -7 l12 -9 M104 92 l8 -6 l-3 -6 l10 -7" fill="none" stroke="#ff8a1c" '
+                 'stroke-width="3" stroke-linecap="round"/>')
+    body += gem(80, 90, accent, 1.1)
+    return defs, body
+
+
+def pack_picture(name, world):
+    """A pack's picture on the level-choice page: its world's place, the world's name on a plaque at
+    the top and the pack's name on a label across the bottom, dark letters on light stone."""
+    defs, scene = world_scene(world)
+    body = ('<rect x="2" y="2" width="156" height="156" rx="10" fill="url(#wood)" stroke="%s" stroke-width="3"/>'
+            % OL) + scene
+    world_name = PACK_WORLDS[world][0]
+    plaque_w = int(text_width(world_name, 15)) + 22
+    body += ('<rect x="%d" y="16" width="%d" height="24" rx="7" fill="#f4e4bd" stroke="%s" stroke-width="2"/>'
+             % (80 - plaque_w // 2, plaque_w, OL)) + text(80, 33, world_name, 15, '#3a2612')
+    lines, size = fit_lines(name.split(), 124, [18, 17, 16, 15])
+    top = 112 if len(lines) == 1 else 102
+    body += ('<rect x="12" y="%d" width="136" height="%d" rx="5" fill="#f4e4bd" stroke="%s" stroke-width="2"/>'
+             '<path d="M18 %d H142" stroke="#fffaf0" stroke-width="2" stroke-linecap="round" opacity="0.9"/>'
+             % (top, 148 - top, OL, top + 3))
+    for i, line in enumerate(lines):
+        body += text(80, top + 24 + i * (size + 3), xml(line), size, '#3a2612')
+    return svg(PACK_SIZE, PACK_SIZE, body, defs)
+
+
+LEVELS = os.path.join(ROOT, 'content', 'levels')
+
+
+def packs():
+    """(picture path, pack name, world) of every default pack: the name is the text of the pack's
+    first comment line up to its colon, the world that of its first level."""
+    found = []
+    for folder in ('kids', 'standard'):
+        for file in sorted(os.listdir(os.path.join(LEVELS, folder))):
+            if not file.endswith('.txt'):
+                continue
+            name, world = None, 0
+            for line in open(os.path.join(LEVELS, folder, file), encoding='utf-8'):
+                line = line.strip()
+                if name is None and line.startswith(';'):
+                    name = line[1:].split(':')[0].strip()
+                words = line.split()
+                if len(words) == 2 and words[0] == 'world' and words[1].isdigit():
+                    world = min(int(words[1]), 2)
+                    break
+            found.append(('packs/%s/%s.dds' % (folder, file[:-4]), name or file[:-4], world))
+    return found
 
 
 def all_pictures():
@@ -284,7 +394,7 @@ def all_pictures():
         ('scrollbar.svg', s + 'scrollbar.dds', scroll_bar()),
         ('scroll-knob.svg', s + 'slider.dds', scroll_knob()),
         ('box-delete.svg', s + 'del_player_screen.dds', box('Delete this player?')),
-        ('box-new.svg', s + 'new_player_screen.dds', box('Type your name')),
+        ('box-new.svg', s + 'new_player_screen.dds', box('Type your name', True)),
         ('box-exists.svg', s + 'alreadyexist.dds', box('This name is taken')),
         ('controls.svg', s + 'controlspage.dds', controls_page()),
         ('controls-joystick.svg', s + 'controlspage_joystick.dds', controls_joystick()),
@@ -293,9 +403,10 @@ def all_pictures():
         ('regulator.svg', s + 'regulator.dds', knob()),
         ('key.svg', 'Data/Menu/Buttons/key.dds', key_picture()),
         ('cursor.svg', 'Data/Menu/cursor.dds', cursor()),
+        ('icon.svg', 'Data/Menu/icon.tga', icon()),
         ('button-glow.svg', 'Data/Menu/Fonts/button_font_glow.dds', glow()),
     ]
-    for path, colours, label in PACKS:
-        items.append(('pack-' + os.path.basename(os.path.dirname(path)) + '-' + os.path.basename(path)[:2] + '.svg',
-                      path, pack_picture(colours, label)))
+    for path, name, world in packs():
+        folder, file = path.split('/')[1:]
+        items.append(('pack-%s-%s.svg' % (folder, file[:-4]), path, pack_picture(name, world)))
     return items

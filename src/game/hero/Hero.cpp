@@ -27,10 +27,6 @@ constexpr double kFallDriftSpeed = 3.0;
 constexpr double kShrinkSpeed = 0.05;
 constexpr int kTeleportCentreSlack = 10;
 constexpr int kTeleportRowSlack = 14;
-// A teleport exit drawn higher or lower than this stands in another row than its cell: the hero
-// would never be seen on it and would stay in the teleport.
-constexpr int kTeleportHeightMin = -19;
-constexpr int kTeleportHeightMax = 20;
 
 int Column(double x) { return static_cast<int>(x * 0.025); }
 
@@ -106,8 +102,16 @@ void Hero::SetPosition(double x, double footY) {
 
 void Hero::DetectSupport() {
     const int code = GetBlock(column, row);
-    if (code == cell::Ladder) OnLadder = OnGround = 1;
+    if (code == cell::Ladder) {
+        OnGround = 1;
+        if (!AtLadderFoot()) OnLadder = 1;
+    }
     OnHBar = code == cell::HandBar;
+}
+
+bool Hero::AtLadderFoot() const {
+    return GetBlock(column, row) == cell::Ladder && IsSolid(GetBlock(column, row + 1), 0) &&
+           posy_ground == (row + 1) * kCellSize;
 }
 
 bool Hero::DigPastFrame(int frame) const {
@@ -191,7 +195,7 @@ void Hero::UpdatePhysics() {
                 posy_ground = row * kCellSize;
                 TakeFeetCell();
             }
-        } else if (IsSolid(GetBlock(column, row + 1), 0) && posy_ground == (row + 1) * kCellSize) {
+        } else if (AtLadderFoot()) {
             OnLadder = 0;
         }
         if (OnLadder) vy = vy_startfall;
@@ -234,13 +238,8 @@ void Hero::UpdateTeleport() {
         if (!cell::IsTeleportIn(code) || CellCentreOffset(column, posx, 0) >= kTeleportCentreSlack ||
             CellCentreOffset(row, posy, 0) >= kTeleportRowSlack)
             return;
-        // An entrance without an exit, or whose exit stands in another row than its cell, would
-        // hold the hero for ever: he walks over it.
-        const int height = g_TPortOutSet.Height[std::clamp(g_WorldIndex, 0, 2)];
-        const int exitCode = code + cell::TeleportPairOffset;
-        if (height < kTeleportHeightMin || height > kTeleportHeightMax ||
-            std::find(g_Level.begin(), g_Level.end(), exitCode) == g_Level.end())
-            return;
+        // An entrance without an exit would hold the hero for ever: he walks over it.
+        if (std::find(g_Level.begin(), g_Level.end(), code + cell::TeleportPairOffset) == g_Level.end()) return;
         teleporting = 1;
         teleportOutbound = 1;
         teleportArrived = 0;

@@ -71,10 +71,18 @@ private:
     void DrawDebugInfo();
     // One step of the mouse: its movement moves the cursor, its left button steers.
     void PollMouse();
+    // The actions of each device in one step of input; true when the joystick gave one.
+    bool JoystickActions();
+    void KeyboardActions();
+    void ItemRequest(bool joystickActed);
+    void MouseActions();
     // The dig to one side (-1 left, +1 right), accepted or refused.
     void Dig(int side);
-    // Ladder and hand-bar support of the hero's cell.
+    // Ladder and hand-bar support of the hero's cell. At a ladder's foot he stands on the ground:
+    // the ladder carries him but does not make him climb.
     void DetectSupport();
+    // The feet on the solid ground below a ladder, in its lowest cell.
+    bool AtLadderFoot() const;
     // The first exit cell of the teleport the hero went into.
     void JumpToTeleportExit();
 

@@ -15,9 +15,9 @@ struct KeyBindings {
 };
 extern KeyBindings g_Keys;
 
-// Reads the key bindings, the joystick thresholds and the joystick buttons from section
-// "CONTROLS" of g_SettingsFolder + "Controls.ini". A missing key reads 2, a missing button -1 (none)
-// and a missing threshold keeps its start value.
+// Reads the key bindings, the joystick thresholds and the joystick buttons from the key-binding
+// file (data/ControlBindings.h). A missing key or button is its default binding, a missing
+// threshold 100.
 void ReadControls();
 
 // The mouse of this hero step and of the previous one.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/AppWindow.h"
+#include "engine/IniNumber.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -50,8 +51,8 @@ bool LevelPreview::LoadTiles(std::array<Texture, kVariants>& tiles, const std::s
 
 HRESULT LevelPreview::Init() {
     cellSize = 10;
-    Xpos = platform::IniGetInt("LevPos", "Xpos", 600, kIni);
-    Ypos = platform::IniGetInt("LevPos", "Ypos", 600, kIni);
+    Xpos = IniReadInt("LevPos", "Xpos", 600, kScreenPositions, kIni);
+    Ypos = IniReadInt("LevPos", "Ypos", 600, kScreenPositions, kIni);
     const std::string common = kCommon;
     if (!Load(bomb, common + "bomb.dds") || !Load(decoy, common + "fakehero.dds") || !Load(trap, common + "trap.dds"))
         return E_FAIL;

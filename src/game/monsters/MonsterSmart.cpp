@@ -173,7 +173,9 @@ void MonsterSmart::StartClimbOut() {
 }
 
 // The jump waits for the Jump animation (advanced by the drawing): it rises once the frame has
-// passed jump_frame and ends when the animation has ended a cell higher.
+// passed jump_frame, at most a cell, and ends with the animation on the floor above the hole. A
+// jump that never rises a whole cell (jump_frame past the animation's end, or a speed of 0 or
+// less) still ends there.
 void MonsterSmart::ClimbOut() {
     const double dt = g_StepTime;
     int angle = direction == 1 ? kClimbAngleRight : kClimbAngleLeft;
@@ -182,7 +184,7 @@ void MonsterSmart::ClimbOut() {
     climbOffsetY += g_CosTable[angle] * v * dt;
     if (climbOffsetY <= kClimbHeight) climbOffsetY = kClimbHeight;
     bool ended = jump.left.Frame == jump.left.NumFrames || jump.right.Frame == jump.right.NumFrames;
-    if (climbOffsetY == kClimbHeight && ended) {
+    if (ended) {
         busy = 0;
         trapped = 0;
         climbingOut = 0;

@@ -9,8 +9,10 @@ Teleport::Teleport(const TeleportSet& set, double x, double y, int value) : set(
     posx = x;
     posy = y - height;
     kind = value;
-    column = static_cast<int>(posx * 0.025);
-    row = static_cast<int>(posy * 0.025);
+    // The cell is the one it was made for, however high it is drawn: a mover comes out of an exit
+    // only in the exit's cell.
+    column = static_cast<int>(x * 0.025);
+    row = static_cast<int>(y * 0.025);
     standAnim = WithRandomFrame(set.anims[teleport_sheet::Stand]);
     workAnim = set.anims[teleport_sheet::Work];
 }

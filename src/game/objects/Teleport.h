@@ -7,8 +7,8 @@
 
 class Teleport : public GameObject {
 public:
-    // (x, y) is the cell's centre; the object stands raised by its world's height and takes its
-    // row from there.
+    // (x, y) is the cell's centre; the object stands raised by its world's height and keeps the
+    // cell of (x, y).
     Teleport(const TeleportSet& set, double x, double y, int value);
 
     void Update() override;

@@ -1,12 +1,11 @@
 #include "game/resources/GameResources.h"
 
+#include "engine/IniNumber.h"
 #include "engine/UnicodeIni.h"
 #include "game/GameState.h"
 #include "game/hero/HeroDeath.h"
 #include "game/resources/ResourceSets.h"
 #include "game/resources/ResourceTables.h"
-#include "platform/IniFile.h"
-#include "platform/NumberFormat.h"
 
 namespace {
 
@@ -30,11 +29,10 @@ HRESULT Read(ResourceLoader& loader, const ResourceItem& item, TextureGroup& gro
             group.textures.push_back(item.image);
             return S_OK;
         case ResourceItem::Kind::Int:
-            *item.intValue = platform::IniGetInt(item.section, item.key, kDefaultInt, item.ini);
+            *item.intValue = IniReadInt(item.section, item.key, kDefaultInt, item.range, item.ini);
             return S_OK;
         case ResourceItem::Kind::Double:
-            *item.doubleValue =
-                platform::AtofC(platform::IniGetString(item.section, item.key, kDefaultDouble, item.ini, kDoubleBuffer));
+            *item.doubleValue = IniReadDouble(item.section, item.key, kDefaultDouble, item.range, item.ini, kDoubleBuffer);
             return S_OK;
     }
     return E_FAIL;

@@ -11,6 +11,13 @@ const std::string kHeroIni = "Data\\Config\\Hero.ini";
 const std::string kItemFolder = "Data\\Game\\Items\\";
 const std::string kBonusFolder = "Data\\Game\\Bonuses\\";
 
+// What the values may be: nothing is taller or wider than the level, no speed runs backwards or
+// crosses more than a cell in a time unit, and no time or frame is negative.
+constexpr NumberRange kSizes{-1200.0, 1200.0};
+constexpr NumberRange kSpeeds{0.0, 40.0};
+constexpr NumberRange kTimes{0.0, 1000000.0};
+constexpr NumberRange kFrames{0.0, 1000.0};
+
 // Appends the reads of one section of one INI file.
 class SectionReads {
 public:
@@ -24,12 +31,16 @@ public:
         item.anim = &anim;
         return *this;
     }
-    SectionReads& Int(int& value, std::string key) {
-        Add(ResourceItem::Kind::Int, std::move(key)).intValue = &value;
+    SectionReads& Int(int& value, std::string key, NumberRange range) {
+        ResourceItem& item = Add(ResourceItem::Kind::Int, std::move(key));
+        item.intValue = &value;
+        item.range = range;
         return *this;
     }
-    SectionReads& Double(double& value, std::string key) {
-        Add(ResourceItem::Kind::Double, std::move(key)).doubleValue = &value;
+    SectionReads& Double(double& value, std::string key, NumberRange range) {
+        ResourceItem& item = Add(ResourceItem::Kind::Double, std::move(key));
+        item.doubleValue = &value;
+        item.range = range;
         return *this;
     }
 
@@ -69,24 +80,26 @@ void AddSheets(SectionReads& reads, SheetSet<N>& set, const std::string& folder,
 }
 
 void AddMotion(SectionReads& reads, MotionParams& motion) {
-    reads.Int(motion.Height, "Height")
-        .Int(motion.CollideRect_Width, "CollideRect_Width")
-        .Int(motion.CollideRect_Height, "CollideRect_Height")
-        .Double(motion.vx_run_ground, "vx_run_ground")
-        .Double(motion.vx_run_ice, "vx_run_ice")
-        .Double(motion.vy_climbup, "vy_climbup")
-        .Double(motion.vy_climbdown, "vy_climbdown")
-        .Double(motion.vy_maxfall, "vy_maxfall")
-        .Double(motion.vy_fall, "vy_fall")
-        .Double(motion.vy_startfall, "vy_startfall");
+    reads.Int(motion.Height, "Height", kSizes)
+        .Int(motion.CollideRect_Width, "CollideRect_Width", kSizes)
+        .Int(motion.CollideRect_Height, "CollideRect_Height", kSizes)
+        .Double(motion.vx_run_ground, "vx_run_ground", kSpeeds)
+        .Double(motion.vx_run_ice, "vx_run_ice", kSpeeds)
+        .Double(motion.vy_climbup, "vy_climbup", kSpeeds)
+        .Double(motion.vy_climbdown, "vy_climbdown", kSpeeds)
+        .Double(motion.vy_maxfall, "vy_maxfall", kSpeeds)
+        .Double(motion.vy_fall, "vy_fall", kSpeeds)
+        .Double(motion.vy_startfall, "vy_startfall", kSpeeds);
 }
 
 void AddFall(ResourceList& list, FallParams& fall, const std::string& ini, const std::string& section) {
-    SectionReads(list, ini, section).Double(fall.vy_maxfall, "vy_maxfall").Double(fall.vy_fall, "vy_fall");
+    SectionReads(list, ini, section)
+        .Double(fall.vy_maxfall, "vy_maxfall", kSpeeds)
+        .Double(fall.vy_fall, "vy_fall", kSpeeds);
 }
 
 void AddHeights(SectionReads& reads, WorldHeights& heights) {
-    reads.Int(heights[0], "Height1").Int(heights[1], "Height2").Int(heights[2], "Height3");
+    reads.Int(heights[0], "Height1", kSizes).Int(heights[1], "Height2", kSizes).Int(heights[2], "Height3", kSizes);
 }
 
 constexpr SheetName kHeroSheets[] = {
@@ -234,7 +247,7 @@ ResourceList CommonResources(int world) {
     HeroSet& hero = g_HeroSet;
     SectionReads heroReads(list, kHeroIni, "HERO");
     AddSheets(heroReads, hero, "Data\\Game\\Hero\\", kHeroSheets);
-    heroReads.Int(hero.DigFrame, "DigFrame");
+    heroReads.Int(hero.DigFrame, "DigFrame", kFrames);
     AddMotion(heroReads, hero.motion);
     AddFall(list, g_HeroDeathFall, kHeroIni, "HERODEATH");
     AddFall(list, g_MonsterDeathFall, "Data\\Config\\Monster_Death.ini", "MONSTERDEATH");
@@ -243,29 +256,31 @@ ResourceList CommonResources(int world) {
     ItemSet& item = g_ItemSet;
     using namespace item_sheet;
     SectionReads(list, "Data\\Config\\Item.ini", "ITEM")
-        .Int(item.CollideRect_Width, "CollideRect_Width")
-        .Int(item.CollideRect_Height, "CollideRect_Height")
-        .Int(item.Key_Height, "Key_Height")
+        .Int(item.CollideRect_Width, "CollideRect_Width", kSizes)
+        .Int(item.CollideRect_Height, "CollideRect_Height", kSizes)
+        .Int(item.Key_Height, "Key_Height", kSizes)
         .Sheet(item.sheets[Key], item.anims[Key], IsWorld(world) ? kItemFolder + kKeyByWorld[world] : "", "Key")
-        .Int(item.FakeHero_Height, "FakeHero_Height")
+        .Int(item.FakeHero_Height, "FakeHero_Height", kSizes)
         .Sheet(item.sheets[FakeHero], item.anims[FakeHero], kItemFolder + "FakeHero.dds", "FakeHero")
-        .Int(item.Trap_Height, "Trap_Height")
+        .Int(item.Trap_Height, "Trap_Height", kSizes)
         .Sheet(item.sheets[Trap], item.anims[Trap], kItemFolder + "Trap.dds", "Trap")
-        .Int(item.Bomb_Height, "Bomb_Height")
+        .Int(item.Bomb_Height, "Bomb_Height", kSizes)
         .Sheet(item.sheets[Bomb], item.anims[Bomb], kItemFolder + "Bomb.dds", "Bomb");
 
     // Two spellings of one section: the values under one, the sheets under the other.
     const std::string fakeHeroIni = "Data\\Config\\FakeHero.ini";
-    SectionReads(list, fakeHeroIni, "FAKEHERO").Int(g_FakeHeroSet.Height, "Height").Int(g_FakeHeroSet.Life, "Life");
+    SectionReads(list, fakeHeroIni, "FAKEHERO")
+        .Int(g_FakeHeroSet.Height, "Height", kSizes)
+        .Int(g_FakeHeroSet.Life, "Life", kTimes);
     SectionReads fakeHero(list, fakeHeroIni, "FakeHero");
     AddSheets(fakeHero, g_FakeHeroSet, kItemFolder, kFakeHeroSheets);
 
     SectionReads trap(list, "Data\\Config\\Trap.ini", "Trap");
-    trap.Int(g_TrapSet.Height, "Height").Int(g_TrapSet.AppearDelay, "AppearDelay");
+    trap.Int(g_TrapSet.Height, "Height", kSizes).Int(g_TrapSet.AppearDelay, "AppearDelay", kTimes);
     AddSheets(trap, g_TrapSet, kItemFolder, kTrapSheets);
 
     SectionReads bomb(list, "Data\\Config\\Bomb.ini", "Bomb");
-    bomb.Int(g_BombSet.Height, "Height").Int(g_BombSet.ExplodeDelay, "ExplodeDelay");
+    bomb.Int(g_BombSet.Height, "Height", kSizes).Int(g_BombSet.ExplodeDelay, "ExplodeDelay", kTimes);
     AddSheets(bomb, g_BombSet, kItemFolder, kBombSheets);
 
     AddCommonEffects(list);
@@ -306,13 +321,13 @@ ResourceList BonusResources(int world) {
     ResourceList list;
     BonusSet& bonus = g_BonusSet;
     SectionReads reads(list, "Data\\Config\\Bonus.ini", "BONUS");
-    reads.Int(bonus.Life, "Life")
-        .Int(bonus.CollideRect_Width, "CollideRect_Width")
-        .Int(bonus.CollideRect_Height, "CollideRect_Height")
-        .Double(bonus.vy_maxfall, "vy_maxfall")
-        .Double(bonus.vy_fall, "vy_fall")
+    reads.Int(bonus.Life, "Life", kTimes)
+        .Int(bonus.CollideRect_Width, "CollideRect_Width", kSizes)
+        .Int(bonus.CollideRect_Height, "CollideRect_Height", kSizes)
+        .Double(bonus.vy_maxfall, "vy_maxfall", kSpeeds)
+        .Double(bonus.vy_fall, "vy_fall", kSpeeds)
         .Sheet(bonus.sheets[bonus_sheet::Life], bonus.anims[bonus_sheet::Life], kBonusFolder + "Life.dds", "Life")
-        .Int(bonus.Life_Height, "Life_Height");
+        .Int(bonus.Life_Height, "Life_Height", kSizes);
     if (!IsWorld(world)) return list;
 
     const std::string number = std::to_string(world + 1);
@@ -322,14 +337,15 @@ ResourceList BonusResources(int world) {
         gems.Sheet(g_GemSet.sheets[kind], g_GemSet.anims[kind], WorldFolder(world) + "Gems\\" + gem + ".dds",
                    gem + "_" + number);
     }
-    gems.Int(g_GemSet.CollideRect_Width, "CollideRect_Width").Int(g_GemSet.CollideRect_Height, "CollideRect_Height");
+    gems.Int(g_GemSet.CollideRect_Width, "CollideRect_Width", kSizes)
+        .Int(g_GemSet.CollideRect_Height, "CollideRect_Height", kSizes);
 
     // Three score bonuses a world: 1 to 3 in world 0, 4 to 6 in world 1, 7 to 9 in world 2.
     for (int n = 3 * world + 1; n <= 3 * world + 3; ++n) {
         std::string score = "Score" + std::to_string(n);
         size_t sheet = bonus_sheet::Score1 + static_cast<size_t>(n - 1);
         reads.Sheet(bonus.sheets[sheet], bonus.anims[sheet], kBonusFolder + score + ".dds", score)
-            .Int(bonus.ScoreHeight[static_cast<size_t>(n - 1)], score + "_Height");
+            .Int(bonus.ScoreHeight[static_cast<size_t>(n - 1)], score + "_Height", kSizes);
     }
     return list;
 }
@@ -343,17 +359,17 @@ ResourceList MonsterResources(int type, int world) {
         SectionReads reads(list, source.ini, source.section);
         AddSheets(reads, set, source.folder, kSmartSheets);
         AddMotion(reads, set.motion);
-        reads.Double(set.jump_speed, "jump_speed").Double(set.jump_frame, "jump_frame");
+        reads.Double(set.jump_speed, "jump_speed", kSpeeds).Double(set.jump_frame, "jump_frame", kFrames);
     } else if (type == 2) {
         const MonsterSource& source = kWalkingByWorld[world];
         MonsterStonemanSet& set = g_MonsterStonemanSet;
         SectionReads reads(list, source.ini, source.section);
         AddSheets(reads, set, source.folder, kStonemanSheets);
-        reads.Int(set.Height, "Height")
-            .Int(set.CollideRect_Width, "CollideRect_Width")
-            .Int(set.CollideRect_Height, "CollideRect_Height")
-            .Double(set.vx_run_ground, "vx_run_ground")
-            .Double(set.vx_run_ice, "vx_run_ice");
+        reads.Int(set.Height, "Height", kSizes)
+            .Int(set.CollideRect_Width, "CollideRect_Width", kSizes)
+            .Int(set.CollideRect_Height, "CollideRect_Height", kSizes)
+            .Double(set.vx_run_ground, "vx_run_ground", kSpeeds)
+            .Double(set.vx_run_ice, "vx_run_ice", kSpeeds);
     }
     return list;
 }

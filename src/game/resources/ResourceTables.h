@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/IniNumber.h"
 #include "engine/ResourceLoader.h"
 
 struct ResourceItem {
@@ -20,6 +21,7 @@ struct ResourceItem {
     Texture* image = nullptr;
     int* intValue = nullptr;
     double* doubleValue = nullptr;
+    NumberRange range{0.0, 0.0};  // what a value may be
 };
 
 using ResourceList = std::vector<ResourceItem>;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/GameData.h"
+#include "data/ControlBindings.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Timer.h"
 #include "engine/UnicodeIni.h"
@@ -111,9 +111,8 @@ int GameInterface::Init() {
     preview.CollectExits();
     preview.Prepare();
     // 12. The map keys of the key bindings.
-    const std::string controls = g_SettingsFolder + "Controls.ini";
-    mapKey = static_cast<uint16_t>(platform::IniGetInt("CONTROLS", "Map", 2, controls));
-    altMapKey = static_cast<uint16_t>(platform::IniGetInt("CONTROLS", "AltMap", 2, controls));
+    mapKey = static_cast<uint16_t>(ReadBinding(binding::Map));
+    altMapKey = static_cast<uint16_t>(ReadBinding(binding::AltMap));
     // 13 to 15. The map's caption font, the held items and the texts.
     LoadFont(titleFont, "Data\\Menu\\Fonts\\Title_Font.dds", "data\\menu\\fonts\\title_font.ufpt");
     std::copy(g_ItemSet.anims.begin(), g_ItemSet.anims.end(), itemAnims.begin());

@@ -56,8 +56,7 @@ void GameInterface::UpdateMouse() {
         return;
     }
     g_PrevMouseState = g_MouseState;
-    g_MouseState = {};
-    if (!g_pMouse->Read(g_MouseState) && g_pMouse->Acquire()) g_pMouse->Read(g_MouseState);
+    ReadDevice(*g_pMouse, g_MouseState);
     cursor_pos.x = std::clamp(cursor_pos.x + 2 * g_MouseState.x, 0, g_ScreenWidth);
     cursor_pos.y = std::clamp(cursor_pos.y + 2 * g_MouseState.y, 0, g_ScreenHeight);
     if (g_MouseState.IsButtonDown(0) && (EscReady() || HelpReady())) OnClick(cursor_pos.x, cursor_pos.y);
@@ -69,7 +68,7 @@ void GameInterface::UpdateJoystick() {
     lastJoyState = joyState;
     platform::JoystickState state;
     // A failed read keeps the state of the last good one.
-    if (g_pJoystick->Read(state) || (g_pJoystick->Acquire() && g_pJoystick->Read(state))) joyState = state;
+    if (ReadDevice(*g_pJoystick, state)) joyState = state;
     if (std::any_of(joyState.buttons.begin(), joyState.buttons.end(), [](uint8_t b) { return b & 0x80; }))
         DismissPanels();
     // A binding outside 0..31 is no button.
@@ -89,7 +88,7 @@ void GameInterface::UpdateJoystick() {
 
 void GameInterface::UpdateKeyboard() {
     platform::KeyboardState state;
-    if (g_pKeyboard && !g_pKeyboard->Read(state) && g_pKeyboard->Acquire()) g_pKeyboard->Read(state);
+    if (g_pKeyboard) ReadDevice(*g_pKeyboard, state);
     if (state.AnyDown()) DismissPanels();
     prevKeyState = keyState;
     keyState = state.keys;

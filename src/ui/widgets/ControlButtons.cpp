@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/GameData.h"
+#include "data/Settings.h"
+#include "engine/IniNumber.h"
 #include "engine/Input.h"
 #include "engine/Timer.h"
 #include "engine/UnicodeIni.h"
@@ -11,15 +12,12 @@
 
 bool g_CursorForward = false;
 
-const std::array<BindingRow, kBindingRows> kBindingTable = {{
-    {"Up", "CBMoveUp", 200},          {"Down", "CBMoveDown", 208},        {"Left", "CBMoveLeft", 203},
-    {"Right", "CBMoveRight", 205},    {"DigLeft", "CBDigLeft", 44},       {"DigRight", "CBDigRight", 45},
-    {"UseItem", "CBUseItem", 57},     {"Map", "CBMap", 50},               {"AltUp", "CBAltMoveUp", 72},
-    {"AltDown", "CBAltMoveDown", 80}, {"AltLeft", "CBAltMoveLeft", 75},   {"AltRight", "CBAltMoveRight", 77},
-    {"AltDigLeft", "CBAltDigLeft", 44}, {"AltDigRight", "CBAltDigRight", 45}, {"AltUseItem", "CBAltUseItem", 57},
-    {"AltMap", "CBAltMap", 37},       {"JoyDigLeft", "JoyDigLeft", 0},    {"JoyDigRight", "JoyDigRight", 1},
-    {"JoyUseItem", "JoyUseItem", 2},  {"JoyMap", "JoyMap", 3},            {"JoyESC", "JoyESC", 4},
-}};
+const std::array<const char*, kBindingRows> kBindingPlacements = {
+    "CBMoveUp",     "CBMoveDown",     "CBMoveLeft",     "CBMoveRight",   "CBDigLeft",      "CBDigRight",
+    "CBUseItem",    "CBMap",          "CBAltMoveUp",    "CBAltMoveDown", "CBAltMoveLeft",  "CBAltMoveRight",
+    "CBAltDigLeft", "CBAltDigRight",  "CBAltUseItem",   "CBAltMap",      "JoyDigLeft",     "JoyDigRight",
+    "JoyUseItem",   "JoyMap",         "JoyESC",
+};
 
 namespace {
 
@@ -49,12 +47,10 @@ std::u16string KeyName(uint16_t code, bool keyboard) {
 
 }  // namespace
 
-std::string ControlsFile() { return g_SettingsFolder + "Controls.ini"; }
-
 void ControlButtons::Create(BitmapFont* pageFont) {
     for (int row = 0; row < kBindingRows; ++row) {
-        posX_[row] = platform::IniGetInt(kBindingTable[row].placement, "Xpos", 600, kButtonsIni);
-        posY_[row] = platform::IniGetInt(kBindingTable[row].placement, "Ypos", 600, kButtonsIni);
+        posX_[row] = IniReadInt(kBindingPlacements[row], "Xpos", 600, kScreenPositions, kButtonsIni);
+        posY_[row] = IniReadInt(kBindingPlacements[row], "Ypos", 600, kScreenPositions, kButtonsIni);
     }
     Load();
     pageAlpha_ = 0.0;
@@ -78,8 +74,7 @@ void ControlButtons::Load() {
     armed_.fill(false);
     capturing = false;
     for (int row = 0; row < kBindingRows; ++row) {
-        codes[row] = static_cast<uint16_t>(
-            platform::IniGetInt("Controls", kBindingTable[row].key, kBindingTable[row].defaultCode, ControlsFile()));
+        codes[row] = static_cast<uint16_t>(ReadBinding(row));
         SetName(row);
     }
 }
@@ -88,7 +83,7 @@ void ControlButtons::Save() {
     armed_.fill(false);
     capturing = false;
     for (int row = 0; row < kBindingRows; ++row)
-        platform::IniWriteString("CONTROLS", kBindingTable[row].key,
+        platform::IniWriteString("CONTROLS", kControlBindings[row].key,
                                  std::to_string(static_cast<int16_t>(codes[row])), ControlsFile());
 }
 
@@ -96,7 +91,7 @@ void ControlButtons::ResetToDefault() {
     armed_.fill(false);
     capturing = false;
     for (int row = 0; row < kBindingRows; ++row) {
-        codes[row] = kBindingTable[row].defaultCode;
+        codes[row] = kControlBindings[row].defaultCode;
         SetName(row);
     }
 }
@@ -143,14 +138,14 @@ void ControlButtons::Bind(int row, uint16_t code) {
 bool ControlButtons::CaptureKey() {
     if (!capturing || !g_pKeyboard) return false;
     platform::KeyboardState keys;
-    g_pKeyboard->Read(keys);
+    ReadDevice(*g_pKeyboard, keys);
     int key = -1;
     for (int code = 0; code < 256 && key < 0; ++code)
         if (keys.IsDown(code)) key = code;
     int button = -1;
     if (key < 0) {
         platform::JoystickState joy;
-        if (!g_pJoystick || !g_pJoystick->Read(joy)) return false;
+        if (!g_pJoystick || !ReadDevice(*g_pJoystick, joy)) return false;
         for (int b = 0; b < kJoystickButtons && button < 0; ++b)
             if (joy.IsButtonDown(b)) button = b;
         if (button < 0) return false;

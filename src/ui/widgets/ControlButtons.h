@@ -9,18 +9,17 @@
 #include <cstdint>
 #include <string>
 
+#include "data/ControlBindings.h"
 #include "engine/BitmapFont.h"
 #include "engine/SpriteRenderer.h"
 
-constexpr int kBindingRows = 21;
-constexpr int kKeyboardRows = 16;
+// One row per binding of the file, in its order (data/ControlBindings.h): the first ones the
+// keyboard's.
+constexpr int kBindingRows = kBindingCount;
+constexpr int kKeyboardRows = kKeyboardBindings;
 
-struct BindingRow {
-    const char* key;        // in "Controls.ini"
-    const char* placement;  // section of "Data\Config\MenuButtons.ini"
-    uint16_t defaultCode;
-};
-extern const std::array<BindingRow, kBindingRows> kBindingTable;
+// The section of "Data\Config\MenuButtons.ini" that places each row.
+extern const std::array<const char*, kBindingRows> kBindingPlacements;
 
 // Set while the pointer rests on a row that is not pressed and no capture runs; the menu clears it
 // after drawing its pointer.
@@ -63,6 +62,3 @@ private:
     double pageAlpha_ = 0.0;
     uint32_t colour_ = 0x00FFFFFFu;
 };
-
-// The settings folder's key-binding file.
-std::string ControlsFile();

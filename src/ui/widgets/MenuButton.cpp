@@ -1,12 +1,11 @@
 #include "ui/widgets/MenuButton.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "engine/IniNumber.h"
 #include "engine/Sound.h"
 #include "engine/Timer.h"
 #include "engine/UnicodeIni.h"
-#include "platform/IniFile.h"
 #include "ui/MenuSound.h"
 
 namespace {
@@ -16,10 +15,12 @@ constexpr const char* kTextsFile = "data\\config\\unistring.ini";
 constexpr int kCaptionUnits = 255;
 constexpr int kGlowStep = 15;
 
+// The fade-in and the glow move by these per time unit: never backwards, so that both stay within
+// their 0 to 255.
+constexpr NumberRange kButtonSpeeds{0.0, 10000.0};
+
 double ReadSpeed(const char* section, const char* key) {
-    char buffer[20];
-    platform::IniGetString(section, key, "1", buffer, sizeof buffer, kButtonsIni);
-    return std::atof(buffer);
+    return IniReadDouble(section, key, "1", kButtonSpeeds, kButtonsIni, 20);
 }
 
 void SetBlend(platform::BlendMode mode) {
@@ -32,8 +33,8 @@ MenuButton::MenuButton(const std::string& section) : faces_(ButtonFaces::Acquire
     ++g_ButtonCount;
     if (!faces_->glowLoaded) return;
     caption = GetUnicodeProfileString("Buttons", section, u"PLAY", kTextsFile, kCaptionUnits);
-    x = startX = platform::IniGetInt(section, "Xpos", 600, kButtonsIni);
-    y = startY = platform::IniGetInt(section, "Ypos", 600, kButtonsIni);
+    x = startX = IniReadInt(section, "Xpos", 600, kScreenPositions, kButtonsIni);
+    y = startY = IniReadInt(section, "Ypos", 600, kScreenPositions, kButtonsIni);
     enabled = true;
     double w = faces_->normal.GetTextWidth(1.0, caption);
     int h = faces_->normal.cellHeight;

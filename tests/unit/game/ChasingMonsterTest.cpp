@@ -72,6 +72,27 @@ TEST_F(ChasingMonsterTest, InADugHoleItIsHeldThreeHundredUnitsThenClimbsOutTowar
     EXPECT_NEAR(Chaser().posx, hole * 40 + 20 - 28.0, 1.5);
 }
 
+// The climb out of a hole ends with the Jump animation, on the floor above the hole: as shipped,
+// and with a jump that cannot rise a whole cell because it would start only past the animation's
+// last frame or its speed is 0 or less.
+TEST_F(ChasingMonsterTest, AClimbOutEndsWithItsAnimationEvenWhenTheJumpNeverRisesACell) {
+    // The Jump animation: 9 frames at 0.25 a step, the first as the climb starts.
+    const int jumpSteps = 9 * 4;
+    struct Case {
+        double frame, speed;
+    };
+    for (const Case& c : {Case{2.0, 2.0}, Case{9.0, 2.0}, Case{12.0, 2.0}, Case{2.0, 0.0}, Case{2.0, -2.0}}) {
+        SCOPED_TRACE("jump_frame " + std::to_string(c.frame) + " jump_speed " + std::to_string(c.speed));
+        g_MonsterSmartSet.jump_frame = c.frame;
+        g_MonsterSmartSet.jump_speed = c.speed;
+        DigAndWait();
+        ASSERT_GT(RunUntil([&] { return Chaser().climbingOut != 0; }), 0);
+        EXPECT_EQ(RunUntil([&] { return Chaser().climbingOut == 0; }, 200), jumpSteps);
+        EXPECT_FALSE(Chaser().trapped);
+        EXPECT_EQ(Chaser().posy_ground, 3 * 40);
+    }
+}
+
 TEST_F(ChasingMonsterTest, AHeroStandingOnItPinsItUntilTheHoleClosesThenItComesBackAtItsPoint) {
     DigAndWait("@S..0............q.@");
     ASSERT_GT(RunUntil([&] { return Chaser().trapped != 0; }), 0);
@@ -126,18 +147,24 @@ TEST_F(ChasingMonsterTest, ItPicksUpAGemOnItsWayAndDropsItOverAHole) {
     EXPECT_EQ(g_GemsLeft, 1);
 }
 
+// However high or low the exit is drawn (here a cell's height and more above or below its
+// centre), it lets the monster out in its own cell.
 TEST_F(ChasingMonsterTest, ItGoesThroughATeleportOnItsWayAndComesOutAtTheExit) {
-    LoadLevel({"@@@@@@@@@@@@@@@@", "@S...a.....A..0@", "@##############@", "@@@@@@@@@@@@@@@@"});
-    StartLevel();
-    PlaceHero(1, 1);
-    ASSERT_GT(RunUntil([&] { return Chaser().teleporting != 0; }), 0);
-    EXPECT_EQ(Chaser().column, 11);
-    EXPECT_EQ(Chaser().posx, 11 * 40 + 20);  // snapped into the entrance
-    ASSERT_GT(RunUntil([&] { return Chaser().column == 5; }, 200), 0);
-    EXPECT_TRUE(Chaser().teleporting);
-    ASSERT_GT(RunUntil([&] { return Chaser().teleporting == 0; }, 200), 0);
-    EXPECT_EQ(Chaser().column, 5);
-    ASSERT_GT(RunUntil([&] { return Chaser().column < 5; }, 200), 0);  // on toward the hero
+    for (int height : {0, 21, -20, 60}) {
+        SCOPED_TRACE("exit height " + std::to_string(height));
+        g_TPortOutSet.Height.fill(height);
+        LoadLevel({"@@@@@@@@@@@@@@@@", "@S...a.....A..0@", "@##############@", "@@@@@@@@@@@@@@@@"});
+        StartLevel();
+        PlaceHero(1, 1);
+        ASSERT_GT(RunUntil([&] { return Chaser().teleporting != 0; }), 0);
+        EXPECT_EQ(Chaser().column, 11);
+        EXPECT_EQ(Chaser().posx, 11 * 40 + 20);  // snapped into the entrance
+        ASSERT_GT(RunUntil([&] { return Chaser().column == 5; }, 200), 0);
+        EXPECT_TRUE(Chaser().teleporting);
+        ASSERT_GT(RunUntil([&] { return Chaser().teleporting == 0; }, 200), 0);
+        EXPECT_EQ(Chaser().column, 5);
+        ASSERT_GT(RunUntil([&] { return Chaser().column < 5; }, 200), 0);  // on toward the hero
+    }
 }
 
 TEST_F(ChasingMonsterTest, MonstersWalkingIntoEachOtherWithinACellBothStop) {

@@ -73,6 +73,9 @@ protected:
     CommonEffects effects;
 };
 
+// The bounds of each kind's life follow from its random ranges: the last particle of the list
+// goes after its longest lifetime and its slowest shrink or fade, the first one can go no earlier
+// than the shortest of them. Each of twenty seeds keeps inside them.
 TEST_F(CommonEffectsTest, EachKindMakesItsParticlesAndEndsInItsTime) {
     struct Case {
         const char* name;
@@ -83,35 +86,45 @@ TEST_F(CommonEffectsTest, EachKindMakesItsParticlesAndEndsInItsTime) {
     };
     using namespace effect_list;
     const Case cases[] = {
-        {"foam digging", [](CommonEffects& e) { e.AddFoam(3, 2, 20.0, 0); }, Foam, 1, 6, 6, 6, 65},
-        {"foam refilling", [](CommonEffects& e) { e.AddFoam(3, 2, 20.0, 1); }, Foam, 1, 6, 6, 6, 65},
-        {"gem star", [](CommonEffects& e) { e.AddGemStar(100, 100); }, GemStar, 1, 13, 36, 37, 55},
-        {"monster star", [](CommonEffects& e) { e.AddMonsterStar(100, 100); }, MonsterStar, 1, 1, 1, 21, 55},
+        // Growing from 0.05 to 0.5..1 at 0.05..0.1 (5 to 19 steps), shrinking at 0.025..0.04
+        // (13 to 40), gone the step after.
+        {"foam digging", [](CommonEffects& e) { e.AddFoam(3, 2, 20.0, 0); }, Foam, 1, 6, 6, 19, 61},
+        {"foam refilling", [](CommonEffects& e) { e.AddFoam(3, 2, 20.0, 1); }, Foam, 1, 6, 6, 19, 61},
+        // 13 to 36 stars: past a lifetime of 25..40, from 0.6 at 0.05 (12 steps).
+        {"gem star", [](CommonEffects& e) { e.AddGemStar(100, 100); }, GemStar, 1, 13, 36, 38, 54},
+        // Past 20..40, from 0.4..0.7 at 0.05 (8 to 14 steps).
+        {"monster star", [](CommonEffects& e) { e.AddMonsterStar(100, 100); }, MonsterStar, 1, 1, 1, 29, 55},
         {"vortex", [](CommonEffects& e) { e.AddVortex(100, 100, 2); }, Vortex, 1, 2, 2, 58, 58},
-        {"leaves", [](CommonEffects& e) { e.AddLeaves(100, 100, 3); }, BigLeaf, 1 + kLeafLists, 7, 7, 41, 171},
+        // Past 40..70, the big leaf from 0.4..0.8 and the others from 0.15..0.7 at 0.008..0.015.
+        {"leaves", [](CommonEffects& e) { e.AddLeaves(100, 100, 3); }, BigLeaf, 1 + kLeafLists, 7, 7, 68, 172},
         {"teleport wave", [](CommonEffects& e) { e.AddTeleportWave(100, 100); }, TeleportWave1, 1, 1, 1, 7, 7},
         {"exit wave", [](CommonEffects& e) { e.AddExitWave(100, 100); }, ExitWave, 1, 1, 1, 7, 7},
         {"life wave", [](CommonEffects& e) { e.AddLifeWave(100, 100); }, LifeWave, 1, 1, 1, 7, 7},
         {"hero wave", [](CommonEffects& e) { e.AddHeroWave(100, 100); }, HeroWave, 1, 1, 1, 7, 7},
-        {"three small stars", [](CommonEffects& e) { e.AddSmallStars3(100, 100); }, SmallStar, 1, 3, 3, 150, 190},
-        {"four small stars", [](CommonEffects& e) { e.AddSmallStars4(100, 100); }, SmallStar, 1, 4, 4, 90, 110},
-        {"dust", [](CommonEffects& e) { e.AddDust(100, 100); }, Dust, 1, 24, 24, 55, 145},
+        // Past 100, fading from 255 at 3..4.5 (57 to 85 steps); four stars: past 50 at 4.5..6.
+        {"three small stars", [](CommonEffects& e) { e.AddSmallStars3(100, 100); }, SmallStar, 1, 3, 3, 158, 187},
+        {"four small stars", [](CommonEffects& e) { e.AddSmallStars4(100, 100); }, SmallStar, 1, 4, 4, 94, 109},
+        // Past 30..40, fading from 255 at 2.5..10 (26 to 102 steps).
+        {"dust", [](CommonEffects& e) { e.AddDust(100, 100); }, Dust, 1, 24, 24, 57, 144},
+        // Past 30..80, from 1 at 0.03 (34 steps).
         {"ice splinters", [](CommonEffects& e) { e.AddSplinterIce1(100, 100); }, SplinterIce1, kSplinterLists, 10, 10,
-         60, 120},
+         65, 116},
         {"blast splinters", [](CommonEffects& e) { e.AddSplinterIce2(100, 100); }, SplinterIce2, kSplinterLists, 4, 4,
-         60, 120},
+         65, 116},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        g_GameWorld.FreeLevelLists();
-        platform::SRand(kSeed);
-        c.spawn(effects);
-        EXPECT_GE(Count(c.first, c.lists), c.leastCount);
-        EXPECT_LE(Count(c.first, c.lists), c.mostCount);
-        EXPECT_EQ(Total(), Count(c.first, c.lists)) << "particles in another kind's list";
-        int steps = StepsToEmpty(c.first, c.lists);
-        EXPECT_GE(steps, c.shortest);
-        EXPECT_LE(steps, c.longest);
+        for (unsigned seed = kSeed; seed < kSeed + 20; ++seed) {
+            SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+            g_GameWorld.FreeLevelLists();
+            platform::SRand(seed);
+            c.spawn(effects);
+            EXPECT_GE(Count(c.first, c.lists), c.leastCount);
+            EXPECT_LE(Count(c.first, c.lists), c.mostCount);
+            EXPECT_EQ(Total(), Count(c.first, c.lists)) << "particles in another kind's list";
+            int steps = StepsToEmpty(c.first, c.lists);
+            EXPECT_GE(steps, c.shortest);
+            EXPECT_LE(steps, c.longest);
+        }
     }
 }
 

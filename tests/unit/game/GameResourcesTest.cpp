@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,15 @@
 #include "../TempFolder.h"
 #include "ResourceFolder.h"
 #include "engine/ResourceArchive.h"
+#include "game/CellCodes.h"
 #include "game/GameState.h"
+#include "game/LevelGrids.h"
+#include "game/hero/Hero.h"
 #include "game/hero/HeroDeath.h"
+#include "game/monsters/MonsterSmart.h"
+#include "game/monsters/MonsterStoneman.h"
 #include "game/resources/ResourceSets.h"
+#include "game/world/GameWorld.h"
 #include "platform/NullVideo.h"
 
 namespace {
@@ -191,6 +198,82 @@ TEST_F(GameResourcesTest, EachWorldLoadsItsOwnPicturesAndDescriptions) {
     }
 }
 
+// A game's start loads the common group, the world's objects and its bonuses, each followed by
+// its loading step, and then the monster sets its level holds, before it makes the hero and the
+// level's objects, which copy their descriptions; each later level loads the monster sets it holds
+// and releases those it does not.
+TEST_F(GameResourcesTest, AGameStartLoadsInOrderAndEachLevelTheMonsterSetsItHolds) {
+    data.Write(folder.Path());
+    const std::string mummy = "Data\\Config\\Monster_Mummy.ini", stoneman = "Data\\Config\\Monster_Stoneman.ini";
+    auto level = [](std::vector<std::pair<int, uint16_t>> cells) {
+        g_Level.fill(0);
+        for (const auto& [column, code] : cells) g_Level[GridIndex(column, 5)] = code;
+        g_LevelBase = g_LevelMap = g_Level;
+    };
+    auto loaded = [](const TextureStrip& sheet) { return Colour(sheet) != 0u; };
+    struct Seen {
+        bool hero, exit, gems, chasing, walking, objects;
+    };
+    std::vector<std::pair<int, Seen>> steps;
+    g_GameWorld.loadingStep = [&](int step) {
+        steps.push_back({step,
+                         {loaded(g_HeroSet.sheets[hero_sheet::Run]), loaded(g_ExitSet.sheets[exit_sheet::Stand]),
+                          loaded(g_GemSet.sheets[0]), loaded(g_MonsterSmartSet.sheets[smart_sheet::Run]),
+                          loaded(g_MonsterStonemanSet.sheets[stoneman_sheet::Run]), g_GameWorld.hero != nullptr}});
+    };
+    // The only walker of the first level is of kind 3 (144).
+    level({{2, cell::HeroStart}, {5, cell::ChaserFirst}, {8, 144}});
+    EXPECT_EQ(g_GameWorld.Init(), 0);
+    g_GameWorld.loadingStep = nullptr;
+    ASSERT_EQ(steps.size(), 4u);
+    const int order[] = {4, 5, 6, 7};
+    const Seen seen[] = {{true, false, false, false, false, false},
+                         {true, true, false, false, false, false},
+                         {true, true, true, false, false, false},
+                         {true, true, true, true, true, true}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto& [step, at] = steps[i];
+        SCOPED_TRACE("loading step " + std::to_string(step));
+        EXPECT_EQ(step, order[i]);
+        const Seen& want = seen[i];
+        EXPECT_EQ(at.hero, want.hero);
+        EXPECT_EQ(at.exit, want.exit);
+        EXPECT_EQ(at.gems, want.gems);
+        EXPECT_EQ(at.chasing, want.chasing);
+        EXPECT_EQ(at.walking, want.walking);
+        EXPECT_EQ(at.objects, want.objects);
+    }
+    ASSERT_TRUE(g_GameWorld.hero && g_GameWorld.effects);
+    EXPECT_EQ(g_GameWorld.hero->climbUp.NumFrames, ExpectedAnim(kHeroIni, "HERO", "ClimbUp").NumFrames);
+    ASSERT_EQ(g_GameWorld.monsters.size(), 2u);
+    EXPECT_EQ(static_cast<MonsterSmart&>(*g_GameWorld.monsters[0]).climbUp.NumFrames,
+              ExpectedAnim(mummy, "Mummy", "ClimbUp").NumFrames);
+    EXPECT_EQ(static_cast<MonsterStoneman&>(*g_GameWorld.monsters[1]).turnAnim.NumFrames,
+              ExpectedAnim(stoneman, "STONEMAN", "Turn").NumFrames);
+
+    struct Level {
+        const char* name;
+        std::vector<std::pair<int, uint16_t>> cells;
+        bool chasing, walking;
+    };
+    for (const Level& next : {Level{"walkers only", {{2, cell::HeroStart}, {8, 144}}, false, true},
+                              Level{"no monsters", {{2, cell::HeroStart}}, false, false},
+                              Level{"a chaser again", {{2, cell::HeroStart}, {5, cell::ChaserFirst}}, true, false}}) {
+        SCOPED_TRACE(next.name);
+        level(next.cells);
+        g_GameWorld.Restart();
+        EXPECT_EQ(g_GameWorld.chasingLoaded, next.chasing);
+        EXPECT_EQ(g_GameWorld.walkingLoaded, next.walking);
+        EXPECT_EQ(loaded(g_MonsterSmartSet.sheets[smart_sheet::Run]), next.chasing);
+        EXPECT_EQ(loaded(g_MonsterStonemanSet.sheets[stoneman_sheet::Run]), next.walking);
+        EXPECT_EQ(g_GameWorld.resources->monsters[kChasingMonsters].strips.size(), next.chasing ? 15u : 0u);
+        EXPECT_EQ(g_GameWorld.resources->monsters[kWalkingMonsters].strips.size(), next.walking ? 3u : 0u);
+    }
+    EXPECT_TRUE(boxes.empty());
+    g_GameWorld.Release();
+    level({});
+}
+
 TEST_F(GameResourcesTest, TheCommonGroupHoldsTheHeroItemsEffectsFontAndValues) {
     data.Write(folder.Path());
     ASSERT_EQ(resources.LoadCommon(), S_OK);
@@ -320,6 +403,43 @@ TEST_F(GameResourcesTest, MissingPlainValuesTakeTheirDefaults) {
     EXPECT_EQ(g_HeroSet.motion.vy_climbup, 2.5);
     EXPECT_EQ(g_HeroDeathFall.vy_maxfall, 0.1);
     EXPECT_EQ(g_HeroDeathFall.vy_fall, ExpectedDouble(kHeroIni, "HERODEATH", "vy_fall"));
+}
+
+TEST_F(GameResourcesTest, ValuesThePlayCannotUseAreHeldToWhatItCan) {
+    // No number is NaN or infinite, no size overflows a position, no speed runs backwards.
+    struct Case {
+        const char* ini;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::function<double()> loaded;
+        double expected;
+    };
+    const std::string itemIni = "Data\\Config\\Item.ini";
+    const Case cases[] = {
+        {kHeroIni.c_str(), "HERO", "Height", "-2147483648", [] { return g_HeroSet.motion.Height; }, -1200},
+        {kHeroIni.c_str(), "HERO", "CollideRect_Width", "2147483647", [] { return g_HeroSet.motion.CollideRect_Width; }, 1200},
+        {kHeroIni.c_str(), "HERO", "vy_climbup", "nan", [] { return g_HeroSet.motion.vy_climbup; }, 0.1},
+        {kHeroIni.c_str(), "HERO", "vy_climbdown", "-inf", [] { return g_HeroSet.motion.vy_climbdown; }, 0.1},
+        {kHeroIni.c_str(), "HERO", "vx_run_ground", "-1.5", [] { return g_HeroSet.motion.vx_run_ground; }, 0.0},
+        {kHeroIni.c_str(), "HERO", "vy_maxfall", "1e300", [] { return g_HeroSet.motion.vy_maxfall; }, 40.0},
+        {kHeroIni.c_str(), "HERO", "DigFrame", "-7", [] { return g_HeroSet.DigFrame; }, 0},
+        {itemIni.c_str(), "ITEM", "Key_Height", "-2147483648", [] { return g_ItemSet.Key_Height; }, -1200},
+        {itemIni.c_str(), "ITEM", "CollideRect_Height", "4294967295", [] { return g_ItemSet.CollideRect_Height; }, -1},
+        {"Data\\Config\\Trap.ini", "Trap", "AppearDelay", "-2147483648", [] { return g_TrapSet.AppearDelay; }, 0},
+    };
+    for (const Case& c : cases) data.Set(c.ini, c.section, c.key, c.value);
+    data.Write(folder.Path());
+    ASSERT_EQ(resources.LoadCommon(), S_OK);
+    for (const Case& c : cases) EXPECT_EQ(c.loaded(), c.expected) << c.key << "=" << c.value;
+
+    // The chasing monster's climbing speeds, which set a climber down on row 0 when NaN.
+    data.Set("Data\\Config\\Monster_Mummy.ini", "Mummy", "vy_climbup", "nan");
+    data.Set("Data\\Config\\Monster_Mummy.ini", "Mummy", "Height", "-2147483648");
+    data.Write(folder.Path());
+    ASSERT_EQ(resources.LoadMonsters(kChasingMonsters), S_OK);
+    EXPECT_EQ(g_MonsterSmartSet.motion.vy_climbup, 0.1);
+    EXPECT_EQ(g_MonsterSmartSet.motion.Height, -1200);
 }
 
 TEST_F(GameResourcesTest, AWorldOrMonsterTypeOutsideTheKnownLoadsNothingOfIt) {

@@ -123,6 +123,31 @@ TEST_F(HeroMove, UpALadderToStandOnItsTopAndDownAgainToItsFoot) {
     EXPECT_EQ(hero.posx, 6 * 40 + 20);
 }
 
+// In the lowest cell of a ladder that stands on the ground he is on the ground: he runs through
+// it with the run pictures, not the ladder's.
+TEST_F(HeroMove, AtALaddersFootHeStandsOnTheGroundAndRunsThroughIt) {
+    LoadLevel({"..H...",
+               "S.H...",
+               "######"}, 0, 5, 5);
+    StartLevel();
+    RunUntilAppeared();
+    Hero& hero = TheHero();
+    Press(kKeyRight);
+    int footSteps = 0;
+    for (int i = 0; i < 100 && hero.posx < 9 * 40; ++i) {
+        RunFrames(1);
+        if (hero.column != 7) continue;
+        ++footSteps;
+        EXPECT_FALSE(hero.OnLadder) << "at x " << hero.posx;
+        EXPECT_TRUE(hero.OnGround);
+    }
+    Release(kKeyRight);
+    EXPECT_GT(footSteps, 10);
+    EXPECT_EQ(hero.posy_ground, 7 * 40);
+    EXPECT_EQ(hero.climbSideRight.Frame, 0.0);
+    EXPECT_GT(hero.runRight.Frame, 0.0);
+}
+
 TEST_F(HeroMove, HeHangsFromAHandBarMovesAlongItAndDropsWithDown) {
     LoadLevel({"-----",
                ".....",
@@ -218,34 +243,42 @@ TEST_F(HeroMove, TheJoystickActsBeforeTheKeyboardWhichItThenSilences) {
     EXPECT_GT(hero.posx, x);
 }
 
+// The exit lets him out in its own cell however high or low it is drawn (here a cell's height and
+// more above or below its centre).
 TEST_F(HeroMove, ATeleportSendsHimToTheFirstExitInRowOrderAndOneWithoutAnExitIsWalkedOver) {
-    LoadLevel({"..........a.....",
-               "................",
-               "................",
-               "................",
-               "..S.A.B.........",
-               "@@@@@@@@@@@@@@@@",
-               "................",
-               "a..............."}, 0, 5, 5);
-    StartLevel();
-    RunUntilAppeared();
-    Hero& hero = TheHero();
-    // B has no exit: he walks over it on to A.
-    Hold(kKeyRight, 10);
-    EXPECT_FALSE(hero.teleporting);
-    Press(kKeyRight);
-    for (int i = 0; i < 200 && !hero.teleporting; ++i) RunFrames(1);
-    Release(kKeyRight);
-    ASSERT_TRUE(hero.teleporting);
-    EXPECT_EQ(hero.posx, 9 * 40 + 20);
-    EXPECT_EQ(hero.posy_ground, 10 * 40);
-    RunFrames(static_cast<int>(kTeleportFrames / kTeleportSpeed) + 1);
-    EXPECT_EQ(hero.posx, 15 * 40 + 20);
-    EXPECT_EQ(hero.posy_ground, 6 * 40);
-    // On the screen in the exit's cell, the exit lets him out at once: his animation runs back
-    // from frame 15.
-    EXPECT_FALSE(hero.teleportOutbound);
-    EXPECT_EQ(hero.teleportAnim.Frame, 15.0 - kTeleportSpeed);
+    for (int height : {0, 21, -20, 60}) {
+        SCOPED_TRACE("exit height " + std::to_string(height));
+        g_TPortOutSet.Height.fill(height);
+        LoadLevel({"..........a.....",
+                   "................",
+                   "................",
+                   "................",
+                   "..S.A.B.........",
+                   "@@@@@@@@@@@@@@@@",
+                   "................",
+                   "a..............."}, 0, 5, 5);
+        StartLevel();
+        RunUntilAppeared();
+        Hero& hero = TheHero();
+        // B has no exit: he walks over it on to A.
+        Hold(kKeyRight, 10);
+        EXPECT_FALSE(hero.teleporting);
+        Press(kKeyRight);
+        for (int i = 0; i < 200 && !hero.teleporting; ++i) RunFrames(1);
+        Release(kKeyRight);
+        ASSERT_TRUE(hero.teleporting);
+        EXPECT_EQ(hero.posx, 9 * 40 + 20);
+        EXPECT_EQ(hero.posy_ground, 10 * 40);
+        RunFrames(static_cast<int>(kTeleportFrames / kTeleportSpeed) + 1);
+        EXPECT_EQ(hero.posx, 15 * 40 + 20);
+        EXPECT_EQ(hero.posy_ground, 6 * 40);
+        // On the screen in the exit's cell, the exit lets him out at once: his animation runs
+        // back from frame 15, and he is free again once it is back at its start.
+        EXPECT_FALSE(hero.teleportOutbound);
+        EXPECT_EQ(hero.teleportAnim.Frame, 15.0 - kTeleportSpeed);
+        RunFrames(static_cast<int>(kTeleportFrames / kTeleportSpeed) + 1);
+        EXPECT_FALSE(hero.teleporting);
+    }
 }
 
 TEST_F(HeroMove, TheExitTakesHimOnlyWithNoGemLeftAndItsEndCompletesTheLevel) {
@@ -322,11 +355,35 @@ TEST_F(HeroMouse, TheLeftButtonSteersTowardTheCursorCellAndTheRightButtonDigsTow
 }
 
 TEST_F(HeroMouse, TheItemControlWorksStandingOnlyAndOncePerCooldown) {
-    LoadLevel({"S.........",
-               "##########"}, 0, 5, 9);
+    LoadLevel({"..H.-.....",
+               "S.H.......",
+               "##########"}, 0, 5, 8);
     StartLevel();
     RunUntilAppeared();
     Hero& hero = TheHero();
+    // Where he is after a step there, does the item key start its cooldown?
+    struct Case {
+        const char* where;
+        double x, footY;
+        bool used;
+    };
+    for (const Case& c : {Case{"on the ground", 6 * 40 + 20, 10 * 40, true},
+                          Case{"at a ladder's foot", 7 * 40 + 20, 10 * 40, true},
+                          Case{"on a ladder", 7 * 40 + 20, 10 * 40 - 20, false},
+                          Case{"on a hand bar", 9 * 40 + 20, 9 * 40, false},
+                          Case{"in the air", 12 * 40 + 20, 9 * 40, false}}) {
+        SCOPED_TRACE(c.where);
+        hero.SetPosition(c.x, c.footY);
+        RunFrames(1);
+        hero.itemCooldown = 0.0;
+        Press(kKeyUseItem);
+        RunFrames(1);
+        Release(kKeyUseItem);
+        EXPECT_EQ(hero.itemCooldown, c.used ? 60.0 : 0.0);
+    }
+    hero.SetPosition(6 * 40 + 20, 10 * 40);
+    RunFrames(1);
+    hero.itemCooldown = 0.0;
     Press(kKeyUseItem);
     RunFrames(1);
     EXPECT_EQ(hero.itemCooldown, 60.0);  // nothing held: only the cooldown starts

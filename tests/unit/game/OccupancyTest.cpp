@@ -81,14 +81,16 @@ TEST_F(OccupancyTest, AChaserClimbingOutAlsoMarksTheCellAboveAndTheOneAheadOfIt)
     }
 }
 
-// A caught chaser writes 0 into its cell, which clears the mark of a monster before it there.
-TEST_F(OccupancyTest, ACaughtChaserLeavesItsCellUnmarked) {
+// A caught chaser marks nothing, and leaves the mark of another monster in its cell, whichever
+// comes first in the list.
+TEST_F(OccupancyTest, ACaughtChaserLeavesItsCellUnmarkedAndAnotherMonstersMarkStands) {
     AddMonster(1, 5, 10);
     AddMonster(1, 5, 10).caught = 1;
     AddMonster(1, 6, 10).caught = 1;
     AddMonster(1, 6, 10);
+    AddMonster(1, 7, 10).caught = 1;
     MarkMonsters(monsters);
-    ExpectMarks(g_CollideList, {{6, 10}});
+    ExpectMarks(g_CollideList, {{5, 10}, {6, 10}});
 }
 
 TEST_F(OccupancyTest, TheHeroIsMarkedAtItsCellAndTheGemCellsAreCleared) {

@@ -54,11 +54,11 @@ bool SameName(const std::string& a, const std::string& b) { return Lower(a) == L
 uint32_t PictureColour(const std::string& gamePath) { return 0xFF000000u | Hash(DiskPath(gamePath)); }
 
 int ExpectedInt(const std::string& ini, const std::string& section, const std::string& key) {
-    return 10 + static_cast<int>(KeyHash(ini, section, key) % 1000);
+    return 10 + static_cast<int>(KeyHash(ini, section, key) % 990);  // within what every value may be
 }
 
 double ExpectedDouble(const std::string& ini, const std::string& section, const std::string& key) {
-    return static_cast<double>(KeyHash(ini, section, key) % 1000) / 8.0;
+    return static_cast<double>(KeyHash(ini, section, key) % 320) / 8.0;
 }
 
 AnimDesc ExpectedAnim(const std::string& ini, const std::string& section, const std::string& prefix) {

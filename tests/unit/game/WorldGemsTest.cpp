@@ -127,6 +127,26 @@ TEST_F(WorldGemsTest, AGemIsTakenByTheHerosPointOnlyInsideItsBox) {
     EXPECT_EQ(g_GemsLeft, 0);
 }
 
+// A monster drops a gem into the cell of a taken gem that is still fading: when the taken one has
+// gone, the dropped one still lies in the object layer.
+TEST_F(WorldGemsTest, ATakenGemLeavesItsCellToAGemDroppedThereWhileItFaded) {
+    LoadLevel({"S...... ..1....",
+               "#######"});
+    StartLevel();
+    PutHero(2, 0);
+    RunFrames(1);
+    ASSERT_TRUE(g_GameWorld.gems[0]->dead);
+    ASSERT_EQ(ObjectCell(2, 0), 0);
+    PutHero(5, 0);
+    // What the monster step does with a dropped gem.
+    g_ObjectLayer[GridIndex(2, 0)] = cell::GemFirst + 2;
+    g_GameWorld.gems.push_back(std::make_unique<Gem>(2 * 40 + 20, 20, cell::GemFirst + 2));
+    RunFrames(20);
+    ASSERT_EQ(g_GameWorld.gems.size(), 1u);
+    EXPECT_FALSE(g_GameWorld.gems[0]->dead);
+    EXPECT_EQ(ObjectCell(2, 0), cell::GemFirst + 2);
+}
+
 TEST_F(WorldGemsTest, TheShowerGivesEachBonusPointOneOfTheDelaysAndABonusIsTakenOnlyFullyShown) {
     LoadLevel({"S.$$$.. ......1",
                "#######"});

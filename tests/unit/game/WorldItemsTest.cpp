@@ -253,6 +253,23 @@ TEST_F(WorldItemsTest, AGemInsideABrickIsPointedAtFromAnOpenCellAboveAndThePoint
     EXPECT_EQ(g_GameWorld.pointers.size(), 1u);
 }
 
+// A Death animation that starts on its last frame does not take the pointer away before its
+// brick is dug.
+TEST_F(WorldItemsTest, APointerWhoseDeathStartsAtItsEndStandsUntilItsBrickIsDug) {
+    AnimDesc& death = g_PointerSet.anims[pointer_sheet::Death];
+    death.Frame = death.NumFrames;
+    LoadLevel({"#...",
+               "S### .1",
+               "####"});
+    StartLevel();
+    RunFrames(10);
+    ASSERT_EQ(g_GameWorld.pointers.size(), 1u);
+    EXPECT_TRUE(g_GameWorld.pointers[0]->standing);
+    g_Level[GridIndex(1, 1)] = cell::HoleOpen;
+    RunFrames(1);
+    EXPECT_TRUE(g_GameWorld.pointers.empty());
+}
+
 TEST_F(WorldItemsTest, AGemInTheTopRowGetsNoPointer) {
     LoadLevel({"#... 1...",
                "S..."});

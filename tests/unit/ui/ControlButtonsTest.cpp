@@ -2,8 +2,6 @@
 // bound through the keyboard with the conflicts between rows.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "MenuFixture.h"
 #include "engine/Input.h"
 #include "platform/IniFile.h"
@@ -32,7 +30,6 @@ protected:
     void TearDown() override {
         page.Release();
         g_Input.FreeDirectInput();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         MenuFixture::TearDown();
     }
     void WriteControls(const std::string& text) { temp.Write("settings/Controls.ini", text); }
@@ -43,22 +40,16 @@ protected:
     }
     // A click on the row's key.
     void Arm(int row) {
-        int x = platform::IniGetInt(kBindingTable[row].placement, "Xpos", 600, "Data\\Config\\MenuButtons.ini") + 128;
-        int y = platform::IniGetInt(kBindingTable[row].placement, "Ypos", 600, "Data\\Config\\MenuButtons.ini") + 120;
+        int x = platform::IniGetInt(kBindingPlacements[row], "Xpos", 600, "Data\\Config\\MenuButtons.ini") + 128;
+        int y = platform::IniGetInt(kBindingPlacements[row], "Ypos", 600, "Data\\Config\\MenuButtons.ini") + 120;
         page.HitTest(x, y, true);
         page.OnMouseUp(x, y);
     }
-    void PushKey(SDL_Scancode scancode, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.scancode = scancode;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-    }
-    // The key held while the page looks for it, then let go.
-    void Press(SDL_Scancode scancode) {
-        PushKey(scancode, true);
+    // The key (by its DirectInput code) held while the page looks for it, then let go.
+    void Press(uint8_t code) {
+        ScriptedInput().keyboard.keys[code] = 0x80;
         page.CaptureKey();
-        PushKey(scancode, false);
+        ScriptedInput().keyboard.keys[code] = 0;
     }
     std::u16string KeyName(uint16_t code) {
         char16_t buffer[100];
@@ -132,22 +123,21 @@ TEST_F(ControlButtonsTest, AnArmedRowTakesTheNextBindableKeyAndOtherRowsGiveItUp
     struct Case {
         const char* name;
         int row;
-        SDL_Scancode key;
-        uint16_t code;
+        uint8_t code;  // the key pressed
         std::vector<std::pair<int, uint16_t>> after;  // rows and their codes afterwards
     };
     for (const Case& c : {
-             Case{"Up takes Down's key", 0, SDL_SCANCODE_DOWN, 208, {{1, kNoKey}}},
-             Case{"Up and DigLeft share Z", 0, SDL_SCANCODE_Z, 44, {{4, 44}, {12, 44}}},
-             Case{"DigRight takes Z", 5, SDL_SCANCODE_Z, 44, {{4, kNoKey}, {12, kNoKey}, {13, 45}}},
-             Case{"a keypad key", 8, SDL_SCANCODE_KP_5, 0x4C, {}},
+             Case{"Up takes Down's key", 0, 208, {{1, kNoKey}}},
+             Case{"Up and DigLeft share Z", 0, 44, {{4, 44}, {12, 44}}},
+             Case{"DigRight takes Z", 5, 44, {{4, kNoKey}, {12, kNoKey}, {13, 45}}},
+             Case{"a keypad key", 8, 0x4C, {}},
          }) {
         SCOPED_TRACE(c.name);
         WriteControls(kShipped);
         Create();
         Arm(c.row);
         ASSERT_TRUE(page.capturing);
-        Press(c.key);
+        Press(c.code);
         EXPECT_FALSE(page.capturing);
         EXPECT_EQ(page.codes[c.row], c.code);
         EXPECT_EQ(page.names[c.row], KeyName(c.code));
@@ -164,15 +154,15 @@ TEST_F(ControlButtonsTest, AnArmedRowTakesTheNextBindableKeyAndOtherRowsGiveItUp
     WriteControls(kShipped);
     Create();
     Arm(2);
-    Press(SDL_SCANCODE_ESCAPE);
+    Press(0x01);  // Esc
     EXPECT_TRUE(page.capturing);
     EXPECT_EQ(page.codes[2], 203);
     Arm(3);
-    Press(SDL_SCANCODE_W);
+    Press(0x11);  // W
     EXPECT_EQ(page.codes[2], 17);
     EXPECT_EQ(page.codes[3], 205);
     Arm(16);
-    Press(SDL_SCANCODE_W);
+    Press(0x11);  // W
     EXPECT_TRUE(page.capturing);
     EXPECT_EQ(page.codes[16], 0);
 }

@@ -3,8 +3,10 @@
 #include "InterfaceFixture.h"
 #include "engine/Input.h"
 #include "game/GameState.h"
+#include "game/hero/Hero.h"
 #include "game/hero/HeroControls.h"
 #include "platform/KeyCodes.h"
+#include "ui/widgets/ControlButtons.h"
 
 namespace {
 
@@ -33,9 +35,14 @@ TEST_F(InterfaceTest, MissingPicturesFailInitButEveryPanelExists) {
     Tap(dik::Escape);
     Frames(60);
     EXPECT_EQ(ui.escShown, 1);
+    // The level-complete and game-over panels open and settle without their pictures too.
     g_LevelComplete = 1;
     g_GameOver = 1;
     Frames(60);
+    EXPECT_EQ(ui.levelCompleteShown, 1);
+    EXPECT_EQ(ui.gameOverShown, 1);
+    EXPECT_EQ(ui.levelCompletePanel->settled, 1);
+    EXPECT_EQ(ui.gameOverPanel->settled, 1);
 }
 
 TEST_F(InterfaceTest, AFinishedLevelShowsItsPanelUntilAKeyThenFadesOutToTheNextLevel) {
@@ -179,10 +186,21 @@ TEST_F(EscPanelTest, ContinueClosesThePanelAndResumes) {
     EXPECT_EQ(g_GamePaused, 0);
 }
 
+// The button asks the game to kill the hero; once his pieces are out of sight the game asks for
+// the restart, and the interface passes it on to the frame tick when the screen has faded out.
 TEST_F(EscPanelTest, RestartAsksTheGameToRestartTheLevel) {
+    const int lives = g_Lives;
     Choose(1);
     EXPECT_EQ(ui.escPanel->closing, 1);
-    EXPECT_TRUE(g_RestartLevel == 1 || g_RestartRequest != 0);
+    EXPECT_EQ(g_RestartLevel, 1);
+    EXPECT_EQ(g_RestartRequest, 0);
+    int frames = 0;
+    while (g_RestartRequest != 2 && frames++ < 600) Frames(1);
+    EXPECT_EQ(g_RestartRequest, 2);
+    EXPECT_EQ(g_RestartLevel, 0);
+    EXPECT_TRUE(g_GameWorld.hero->dead);
+    EXPECT_EQ(g_Lives, lives - 1);
+    EXPECT_EQ(g_ScreenFade, 0.0);
 }
 
 TEST_F(EscPanelTest, MainMenuFadesOutDimmedAndAsksForTheMenu) {
@@ -221,6 +239,46 @@ TEST_F(EscPanelTest, HelpAndLevelMapOpenOnceTheEscPanelHasClosed) {
     Frames(20);
     EXPECT_EQ(ui.mapShown, 1);
     EXPECT_EQ(g_GamePaused, 1);
+}
+
+// A key missing from the bindings, or the whole file missing, is the key's default binding for
+// each of its readers: the key-binding page, the hero's controls, the menu's joystick buttons and
+// the level map keys.
+TEST_F(InterfaceTest, AKeyMissingFromTheBindingsIsItsDefaultEverywhereItIsRead) {
+    const int savedEsc = g_JoyESC;
+    const uint16_t defaults[] = {200, 208, 203, 205, 44, 45, 57, 50, 72, 80, 75, 77, 44, 45, 57, 37, 0, 1, 2, 3, 4};
+    for (const char* file : {"[CONTROLS]\r\nJoyPlusX=100\r\n", ""}) {
+        SCOPED_TRACE(*file ? "no keys" : "no file");
+        std::filesystem::remove(g_SettingsFolder + "Controls.ini");
+        if (*file) temp.Write("settings/Controls.ini", file);
+        ControlButtons page;
+        page.Load();
+        for (int row = 0; row < kBindingRows; ++row) EXPECT_EQ(page.codes[row], defaults[row]) << "row " << row;
+
+        g_Keys = {};
+        g_JoyDigLeft = g_JoyDigRight = g_JoyUseItem = g_JoyESC = -1;
+        ReadControls();
+        const uint16_t keys[] = {g_Keys.Up,      g_Keys.Down,       g_Keys.Left,        g_Keys.Right,
+                                 g_Keys.DigLeft, g_Keys.DigRight,   g_Keys.UseItem,     g_Keys.AltUp,
+                                 g_Keys.AltDown, g_Keys.AltLeft,    g_Keys.AltRight,    g_Keys.AltDigLeft,
+                                 g_Keys.AltDigRight, g_Keys.AltUseItem};
+        const int keyRows[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14};
+        for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(keys[i], page.codes[keyRows[i]]) << "row " << keyRows[i];
+        EXPECT_EQ(g_JoyDigLeft, page.codes[16]);
+        EXPECT_EQ(g_JoyDigRight, page.codes[17]);
+        EXPECT_EQ(g_JoyUseItem, page.codes[18]);
+        EXPECT_EQ(g_JoyESC, page.codes[20]);
+
+        StartInterface();
+        EXPECT_EQ(ui.mapKey, page.codes[7]);
+        EXPECT_EQ(ui.altMapKey, page.codes[15]);
+        Frames(50);
+        Tap(kMapKey);
+        Frames(1);
+        EXPECT_EQ(ui.mapShown, 1);
+        g_GameInterface.Release();
+    }
+    g_JoyESC = savedEsc;
 }
 
 TEST_F(InterfaceTest, TheMapKeyOpensTheMapAndAnyKeyClosesItOnceSettled) {

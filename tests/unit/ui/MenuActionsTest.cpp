@@ -2,13 +2,12 @@
 // players page, the difficulty and level choice with its locks, the options and the hand-over.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "MenuFixture.h"
 #include "data/LevelPack.h"
 #include "engine/Input.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/Shell.h"
 
@@ -207,7 +206,7 @@ TEST_F(MenuActionsTest, WithoutPacksNothingCanBeStarted) {
     menu->DrawPage(page::LevelChoice, 400, 300);
     for (int id : {btn::PlayStart, btn::PlayPackPrevious, btn::PlayPackNext, btn::LevelUp, btn::LevelDown})
         EXPECT_FALSE(menu->Button(id).enabled) << id;
-    menu->DoAction(10);
+    menu->DoAction(action::StartGame);
     EXPECT_FALSE(menu->FadeOut);
 }
 
@@ -245,6 +244,33 @@ TEST_F(MenuActionsTest, OptionsKeepTheVolumesOfAVisitAndFollowADrag) {
     EXPECT_EQ(g_SoundVolume, 100);
 }
 
+TEST_F(MenuActionsTest, LayoutValuesTheMenuCannotUseAreHeldToWhatItCan) {
+    // A panel that never flies in leaves the menu on its main page; a glow speed below zero grows
+    // the glow without end; a position at the int limit overflows the button's sums.
+    struct Case {
+        const char* panelSpeed;
+        const char* glowSpeed;
+        const char* playX;
+        double expectedPanelSpeed;
+        double expectedGlowSpeed;
+        int expectedPlayX;
+    };
+    for (const Case& c : {Case{"nan", "-inf", "2147483647", 50.0, 1.0, 10000},
+                          Case{"-5", "-3", "-2147483648", 1.0, 0.0, -10000}}) {
+        SCOPED_TRACE(c.panelSpeed);
+        const std::string config = temp / "game/Data/Config/";
+        ASSERT_TRUE(platform::IniWriteString("Panel", "PanelSpeed", c.panelSpeed, config + "MenuSurfaces.ini"));
+        ASSERT_TRUE(platform::IniWriteString("Glow", "Speed", c.glowSpeed, config + "MenuButtons.ini"));
+        ASSERT_TRUE(platform::IniWriteString("MainPlay", "Xpos", c.playX, config + "MenuButtons.ini"));
+        Build();
+        EXPECT_EQ(menu->PanelSpeed, c.expectedPanelSpeed);
+        const MenuButton& play = menu->Button(btn::MainPlay);
+        EXPECT_EQ(play.glowSpeed, c.expectedGlowSpeed);
+        EXPECT_EQ(play.x, c.expectedPlayX);
+        EXPECT_LT(play.hit.left, play.hit.right);
+    }
+}
+
 TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
     Build();
     HighScoreTable& table = menu->gameData.NormalScores;
@@ -267,6 +293,12 @@ TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
     EXPECT_TRUE(menu->EntryFinished);
     EXPECT_EQ(std::u16string(table[3].name), u"Miner");
     EXPECT_TRUE(menu->Button(btn::PrevGame).enabled);
+    {
+        // Saved at once, not only when the game exits.
+        GameData saved;
+        EXPECT_EQ(saved.NormalScores[3].score, 750);
+        EXPECT_EQ(std::u16string(saved.NormalScores[3].name), u"Miner");
+    }
 
     // The score page opens with the desktop's handler, by its absolute path.
     std::vector<std::string> opened;
@@ -285,24 +317,21 @@ TEST_F(MenuActionsTest, TheHighScorePageEntersTheScoreOfTheGameAndTakesAName) {
 }
 
 TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    if (!SDL_JoystickIsVirtual(0)) GTEST_SKIP() << "a real joystick comes first";
-    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    platform::JoystickState& joystick = ScriptedInput().joystick;
+    ScriptedInput().joystickAttached = true;
     ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
     Input::AcquireDevices(g_hWnd, true);
     ASSERT_TRUE(g_pJoystick);
     Build();
     std::string before = ReadFile(ControlsIni());
     ASSERT_EQ(g_JoyDigRight, 1);
-    menu->DoAction(28);
+    menu->DoAction(action::ShowKeyBindings);
     ASSERT_EQ(menu->Page, page::KeyBindings);
 
     // JoyUseItem (row 18) takes button 1 from JoyDigRight (row 17).
     ClickAt(524 + 128, 27 + 2 * 54 + 120);
     ASSERT_TRUE(menu->KeyBindingPage->capturing);
-    SDL_JoystickSetVirtualButton(joystick, 1, SDL_PRESSED);
+    joystick.buttons[1] = 0x80;
     menu->DrawPage(page::KeyBindings, 400, 300);
     EXPECT_FALSE(menu->KeyBindingPage->capturing);
     EXPECT_EQ(menu->KeyBindingPage->codes[18], 1);
@@ -310,7 +339,7 @@ TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
     // The button that was bound is no press, and letting it go arms nothing.
     menu->PollJoystick();
     EXPECT_FALSE(menu->Button(btn::AdvancedOptionOk).pressed);
-    SDL_JoystickSetVirtualButton(joystick, 1, SDL_RELEASED);
+    joystick.buttons[1] = 0;
     menu->PollJoystick();
     EXPECT_FALSE(menu->KeyBindingPage->capturing);
 
@@ -325,17 +354,11 @@ TEST_F(MenuActionsTest, AJoystickButtonBindsAJoystickRowOnceAndCancelUndoesIt) {
     menu.reset();
     g_Menu = nullptr;
     g_Input.FreeDirectInput();
-    SDL_JoystickClose(joystick);
-    SDL_JoystickDetachVirtual(index);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAndADigButtonPressesOnce) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    if (!SDL_JoystickIsVirtual(0)) GTEST_SKIP() << "a real joystick comes first";
-    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    platform::JoystickState& joystick = ScriptedInput().joystick;
+    ScriptedInput().joystickAttached = true;
     uint32_t now = 5000;
     platform::SetClock([&] { return now; }, [&](uint32_t ms) { now += ms; });
     ASSERT_EQ(Input::InitDirectInput(g_hWnd), S_OK);
@@ -344,7 +367,7 @@ TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAnd
     g_JoyRepeatLock = false;
     auto on = [&](int id) { return menu->Button(id).IsInside(menu->CursorX, menu->CursorY); };
 
-    SDL_JoystickSetVirtualAxis(joystick, 1, 32767);  // down
+    joystick.y = 1000;  // down
     menu->PollJoystick();
     EXPECT_TRUE(on(btn::MainHighscore));
     now += 150;
@@ -353,16 +376,16 @@ TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAnd
     now += 1;
     menu->PollJoystick();
     EXPECT_TRUE(on(btn::MainOptions));
-    SDL_JoystickSetVirtualAxis(joystick, 1, 0);
+    joystick.y = 0;
 
     // Button 0 (JoyDigLeft) presses the button under the pointer once; letting go clicks it.
     now += 200;
-    SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
+    joystick.buttons[0] = 0x80;
     menu->PollJoystick();
     EXPECT_TRUE(menu->Button(btn::MainOptions).pressed);
     now += 500;
     menu->PollJoystick();
-    SDL_JoystickSetVirtualButton(joystick, 0, SDL_RELEASED);
+    joystick.buttons[0] = 0;
     menu->PollJoystick();
     EXPECT_EQ(menu->Page, page::Options);
 
@@ -370,9 +393,6 @@ TEST_F(MenuActionsTest, AHeldStickMovesThePointerEveryMoreThan150MillisecondsAnd
     g_Menu = nullptr;
     g_Input.FreeDirectInput();
     platform::SetClock({}, {});
-    SDL_JoystickClose(joystick);
-    SDL_JoystickDetachVirtual(index);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/Sound.h"
 #include "engine/Timer.h"
 #include "game/Requests.h"
+#include "platform/InputScript.h"
 #include "ui/Menu.h"
 
 class MenuFixture : public RendererTest, protected TestGameFolder {
@@ -37,6 +38,7 @@ protected:
     void TearDown() override {
         menu.reset();
         g_Menu = nullptr;
+        platform::SetInputScript(nullptr);
         LeaveGameFolder();
         g_SettingsFolder = savedSettings;
         g_MusicVolume = savedMusic;
@@ -74,11 +76,20 @@ protected:
     void Type(const std::u16string& text) {
         for (char16_t c : text) menu->OnKeyDown(c, true);
     }
+    // The keyboard, mouse and joystick read from a script from now on, to the end of the test.
+    platform::InputScript& ScriptedInput() {
+        if (!input) {
+            input = std::make_shared<platform::InputScript>();
+            platform::SetInputScript(input);
+        }
+        return *input;
+    }
     std::string ControlsIni() const { return g_SettingsFolder + "Controls.ini"; }
 
     // The fonts hold the characters below this one.
     static constexpr char16_t kFontEnd = 0x180;
     std::unique_ptr<Menu> menu;
+    std::shared_ptr<platform::InputScript> input;
     std::string savedSettings = g_SettingsFolder;
     int savedMusic = g_MusicVolume;
     int savedSound = g_SoundVolume;

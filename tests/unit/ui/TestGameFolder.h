@@ -31,7 +31,12 @@ protected:
         auto unit = [&](uint32_t c) { out += static_cast<char>(c & 0xFF), out += static_cast<char>(c >> 8); };
         for (size_t i = 0; i < utf8.size(); ++i) {
             uint32_t c = static_cast<uint8_t>(utf8[i]);
-            if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) c = (c & 0x1F) << 6 | (utf8[++i] & 0x3F);
+            if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+                c = (c & 0x1F) << 6 | (utf8[++i] & 0x3F);
+            } else if ((c & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
+                c = (c & 0x0F) << 12 | (utf8[i + 1] & 0x3F) << 6 | (utf8[i + 2] & 0x3F);
+                i += 2;
+            }
             if (c == '\n') unit('\r');
             if (c != '\r') unit(c);
         }
@@ -45,10 +50,13 @@ protected:
         ASSERT_TRUE(EncodePicture(picture, "x.dds", bytes));
         temp.Write("game/" + name, std::string(bytes.begin(), bytes.end()));
     }
-    // A glyph table for the characters from the space up to `end` (not included).
+    // A glyph table for the characters from the space up to `end` (not included) and the two page
+    // arrows of the button captions.
     void WriteFont(const std::string& table, char16_t end) {
         GlyphTable glyphs{10, 20, 16, {}};
         for (char16_t c = 0x20; c < end; ++c) glyphs.glyphs.push_back({static_cast<uint16_t>(c - 0x20), c, 10});
+        for (char16_t arrow : {u'\u25C0', u'\u25B6'})
+            glyphs.glyphs.push_back({static_cast<uint16_t>(glyphs.glyphs.size()), arrow, 10});
         std::vector<uint8_t> bytes = EncodeGlyphTable(glyphs);
         temp.Write("game/" + table, std::string(bytes.begin(), bytes.end()));
     }

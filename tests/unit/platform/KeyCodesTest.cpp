@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+
+#include "engine/Input.h"
 
 namespace {
 
@@ -121,6 +124,23 @@ TEST(KeyCodes, VirtualKeysOfTheKeysTheGameHandles) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::VirtualKeyFromSdl(c.key), c.vk) << SDL_GetScancodeName(c.key.scancode);
+}
+
+// The codes the key-binding files may hold, against the keys SDL knows.
+TEST(KeyNames, EveryBindableCodeIsAKeyOfTheKeyboard) {
+    std::set<int> keyboard;
+    for (int s = 0; s < SDL_NUM_SCANCODES; ++s)
+        keyboard.insert(platform::DirectInputKeyFromScancode(static_cast<SDL_Scancode>(s)));
+    int bindable = 0;
+    for (int code = 0; code < 256; ++code) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02x ", code);
+        uint16_t parsed = 0;
+        if (!Input::ParseKeyCode(parsed, text)) continue;
+        ++bindable;
+        EXPECT_TRUE(keyboard.count(code)) << std::hex << code;
+    }
+    EXPECT_EQ(bindable, 100);
 }
 
 }  // namespace

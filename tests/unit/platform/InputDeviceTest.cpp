@@ -17,6 +17,7 @@ public:
     bool HasInputFocus() const override { return focused; }
     bool IsMinimised() const override { return false; }
     uint32_t Id() const override { return id_; }
+    void SetIcon(int, int, const uint32_t*) override {}
     bool focused = true;
 
 private:

@@ -1,6 +1,6 @@
-// The sleep to a deadline on a fake clock whose sleeps overrun by a millisecond each.
 #include "platform/EventQueue.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +9,7 @@
 
 namespace {
 
+// The sleep to a deadline on a fake clock whose sleeps overrun by a millisecond each.
 class SleepPumpingEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,6 +43,21 @@ TEST_F(SleepPumpingEventsTest, AStopAskedAfterEachSliceEndsTheWaitEarly) {
     EXPECT_FALSE(platform::SleepPumpingEvents(start + 1000, [&] { return ++asked == 4; }));
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(now - start, 44u);
+}
+
+TEST(EventQueue, DroppingTheInputKeepsTheWindowEventsAndTheQuitRequest) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    for (uint32_t type : {SDL_KEYDOWN, SDL_TEXTINPUT, SDL_MOUSEMOTION, SDL_JOYBUTTONDOWN, SDL_WINDOWEVENT, SDL_QUIT}) {
+        SDL_Event event{};
+        event.type = type;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    platform::FlushInputEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 2);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1);
+    EXPECT_TRUE(platform::CloseRequested());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
