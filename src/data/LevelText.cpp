@@ -108,7 +108,16 @@ public:
                 continue;
             }
             LevelRecord level;
+            const size_t worldLine = index + 1;
             if (!ReadLevel(index, level)) return false;
+            // The game loads a world's pictures, monsters and music only when a pack begins, so
+            // every level of a pack is of the world of its first.
+            if (!pack.empty() && level.world != pack.front().world)
+                return Fail({worldLine, WorldColumn(m_Lines[worldLine - 1])},
+                            "world " + std::to_string(level.world) + " differs from world " +
+                                std::to_string(pack.front().world) + " of the pack's first level (line " +
+                                std::to_string(m_FirstWorldLine) + "); a pack keeps one world");
+            if (pack.empty()) m_FirstWorldLine = worldLine;
             pack.push_back(level);
         }
         if (pack.empty()) return Fail({1, 1}, "the pack holds no level");
@@ -135,13 +144,19 @@ private:
         return false;
     }
 
+    // Where the number of a "world" line starts (1-based).
+    static size_t WorldColumn(const std::string& line) {
+        size_t digits = std::string("world ").size();
+        while (digits < line.size() && line[digits] == ' ') ++digits;
+        return digits + 1;
+    }
+
     // "world <digits>"; the world's number must be 0, 1 or 2.
     bool ReadWorld(size_t index, uint16_t& world) {
         const std::string& line = m_Lines[index];
         size_t lineNumber = index + 1;
         const std::string keyword = "world ";
-        size_t digits = keyword.size();
-        while (digits < line.size() && line[digits] == ' ') ++digits;
+        size_t digits = WorldColumn(line) - 1;
         bool wellFormed = line.compare(0, keyword.size(), keyword) == 0 && digits < line.size() &&
                           line.find_first_not_of("0123456789", digits) == std::string::npos;
         if (!wellFormed) return Fail({lineNumber, 1}, "a level starts with a line \"world <0..2>\"");
@@ -212,6 +227,7 @@ private:
     std::string m_FileName;
     std::vector<std::string> m_Lines;
     std::string m_Error;
+    size_t m_FirstWorldLine = 0;
 };
 
 }  // namespace

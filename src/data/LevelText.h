@@ -14,8 +14,9 @@
 
 // Builds the pack. A level that cannot be right is refused: a row of the wrong width, a level
 // that ends before its 30 rows, an unknown character, a world outside 0..2, no hero start or more
-// than one, no exit, a teleport entrance without its exit; so is a text without levels. Then the
-// answer is false and `error` says "<file name>:<line>:<column>: <what is wrong>".
+// than one, no exit, a teleport entrance without its exit, a level of another world than the
+// pack's first; so is a text without levels. Then the answer is false and `error` says
+// "<file name>:<line>:<column>: <what is wrong>".
 bool CompileLevelText(const std::string& text, const std::string& fileName, LevelPack& pack, std::string& error);
 
 // The cell codes of one character of the level layer and of the object layer; -1 for a character

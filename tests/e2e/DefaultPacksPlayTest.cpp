@@ -18,6 +18,7 @@
 #include "game/GameState.h"
 #include "game/Requests.h"
 #include "platform/Random.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -114,10 +115,36 @@ TEST_P(DefaultPackPlayTest, EveryLevelIsFinishedAndTheGameGoesOn) {
     ASSERT_EQ(runs.size(), levels) << Describe(runs);
     for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].level, i);
     if (c.pack + 1 < data.CurrentPacks.size()) {
-        // On to the first level of the next pack.
+        // On to the first level of the next pack, which the next frame loads in its own world:
+        // its pictures, its monsters and its music.
         EXPECT_EQ(g_GameMode, 1);
         EXPECT_EQ(data.PackIndex, c.pack + 1);
         EXPECT_EQ(data.GetLevelIndex(), 0u);
+        const int world = data.CurrentPacks[c.pack].front().world;
+        const int next = data.CurrentPacks[c.pack + 1].front().world;
+        ASSERT_NE(next, world) << "the packs follow one another through the worlds";
+        const size_t logSeen = e2e::ReadText(home + "/frame.log").size();
+        Frame();
+        ASSERT_EQ(g_LevelLoad, 0);
+        EXPECT_EQ(g_WorldIndex, next);
+        EXPECT_EQ(g_LastMusicTrack, next);
+        const std::string loaded = e2e::ReadText(home + "/frame.log").substr(logSeen);
+        const std::string folder = "Data\\Game\\Worlds\\" + std::to_string(next + 1) + "\\";
+        for (const char* picture : {"Gems\\Gem1.dds", "Blocks\\Exit_Stand.dds", "Blocks\\Block.tga"})
+            EXPECT_NE(loaded.find(folder + picture + " Loaded"), std::string::npos) << picture << "\n" << loaded;
+        EXPECT_EQ(loaded.find("Worlds\\" + std::to_string(world + 1) + "\\"), std::string::npos) << loaded;
+        // Every monster sheet loaded is the new world's: its chasing monster and its stoneman.
+        const char* const chasers[] = {"Mummy", "Cyclop", "Troll"};
+        const std::string walker = next == 0 ? "Stoneman\\" : "Stoneman2\\";
+        const std::string monsters = "Data\\Game\\Monsters\\";
+        if (!g_GameWorld.monsters.empty()) {
+            EXPECT_NE(loaded.find(monsters), std::string::npos) << loaded;
+        }
+        for (size_t at = loaded.find(monsters); at != std::string::npos; at = loaded.find(monsters, at + 1)) {
+            const size_t name = at + monsters.size();
+            const std::string sheet = loaded.substr(name, loaded.find(' ', name) - name);
+            EXPECT_TRUE(sheet.rfind(chasers[next] + std::string("\\"), 0) == 0 || sheet.rfind(walker, 0) == 0) << sheet;
+        }
     } else {
         // The last pack ends the game: back to the menu, which reloads.
         EXPECT_EQ(g_GameMode, 0);
@@ -126,8 +153,9 @@ TEST_P(DefaultPackPlayTest, EveryLevelIsFinishedAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultPacks, DefaultPackPlayTest,
-                         ::testing::Values(PackCase{0, 0, "Easy1"}, PackCase{0, 1, "Easy2"}, PackCase{1, 0, "Normal1"},
-                                           PackCase{1, 1, "Normal2"}),
+                         ::testing::Values(PackCase{0, 0, "Easy1"}, PackCase{0, 1, "Easy2"}, PackCase{0, 2, "Easy3"},
+                                           PackCase{1, 0, "Normal1"}, PackCase{1, 1, "Normal2"},
+                                           PackCase{1, 2, "Normal3"}),
                          [](const ::testing::TestParamInfo<PackCase>& info) { return info.param.name; });
 
 }  // namespace

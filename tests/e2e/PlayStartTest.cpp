@@ -2,6 +2,7 @@
 // the default data set, and a close in the middle of play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,17 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A default pack whose first three levels are of the worlds 0, 1 and 2.
-constexpr const char* kPack = "packs/kids/02-little-tricks.qmp";
-
-// The level of the default pack alone in a pack of its own.
-std::string OneLevelPack(size_t level) {
-    std::string bytes = e2e::ReadText(std::string(QM_GAME_DIR) + "/" + kPack);
-    LevelPack pack;
-    EXPECT_TRUE(ParseLevelPack(std::vector<uint8_t>(bytes.begin(), bytes.end()), pack));
-    EXPECT_GT(pack.size(), level);
-    std::vector<uint8_t> one = EncodeLevelPack(LevelPack{pack.at(level)});
-    return std::string(one.begin(), one.end());
+// The first level of the world's first normal pack, alone in a pack of its own.
+std::string OneLevelPack(int world) {
+    std::vector<fs::path> packs;
+    for (const auto& entry : fs::directory_iterator(fs::path(QM_GAME_DIR) / "packs" / "standard"))
+        if (entry.path().extension() == ".qmp") packs.push_back(entry.path());
+    std::sort(packs.begin(), packs.end());
+    for (const fs::path& path : packs) {
+        std::string bytes = e2e::ReadText(path.string());
+        LevelPack pack;
+        if (!ParseLevelPack(std::vector<uint8_t>(bytes.begin(), bytes.end()), pack) || pack.empty() ||
+            pack.front().world != world)
+            continue;
+        std::vector<uint8_t> one = EncodeLevelPack(LevelPack{pack.front()});
+        return std::string(one.begin(), one.end());
+    }
+    ADD_FAILURE() << "no normal pack of world " << world;
+    return {};
 }
 
 struct Colour {
@@ -45,7 +52,7 @@ Colour Average(const std::vector<uint32_t>& pixels) {
 TEST(PlayStartTest, ARunStrStartDrawsTheLevelOfEachWorldAndClosesCleanly) {
     if (!e2e::HaveDisplay()) GTEST_SKIP() << "no display";
     std::vector<Colour> worlds;
-    for (size_t world = 0; world < 3; ++world) {
+    for (int world = 0; world < 3; ++world) {
         SCOPED_TRACE("world " + std::to_string(world));
         std::string game = e2e::CopyGameFolder("runstr", {{"packs/run/level.qmp", OneLevelPack(world)}});
         e2e::GameSession session;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "TempFolder.h"
 
@@ -36,7 +35,7 @@ const std::string kSmallLevel = LevelLines(0, {"S......X", "########"}, {"..12"}
 TEST(LevelText, TextToPackToTextIsExact) {
     const std::string text = LevelLines(1, {kEveryLevelCharacter.substr(0, 40), kEveryLevelCharacter.substr(40)},
                                         {"", "", "123456.6"}) +
-                             "\n" + LevelLines(2, {"", "", "", "", "", "", "", "", "..S", "..#.........Y"});
+                             "\n" + LevelLines(1, {"", "", "", "", "", "", "", "", "..S", "..#.........Y"});
     LevelPack pack;
     std::string error;
     ASSERT_TRUE(CompileLevelText(text, "every.txt", pack, error)) << error;
@@ -124,6 +123,10 @@ TEST(LevelText, RefusesALevelThatCannotBeRight) {
         {withoutLine(31), "p.txt:30:1: the level ends after 29 rows; it needs 30"},
         {"; nothing but a note\n\n", "p.txt:1:1: the pack holds no level"},
         {kSmallLevel + "\nworld 1\n", "p.txt:33:1: the level ends after 0 rows; it needs 30"},
+        // A pack keeps the world of its first level; the second of another world is refused where
+        // its world is named.
+        {"; notes\n" + kSmallLevel + "\n" + kSmallLevel + "\n" + LevelLines(2, {"S......X"}),
+         "p.txt:66:7: world 2 differs from world 0 of the pack's first level (line 2); a pack keeps one world"},
     };
     for (const Case& c : cases) {
         LevelPack pack;
@@ -154,28 +157,20 @@ TEST(LevelText, APackCellWithoutACharacterCannotBeWritten) {
     EXPECT_EQ(error, "the pack holds no level");
 }
 
-TEST(LevelText, TheDefaultPacksCompileAndSpreadOverTheWorlds) {
+// The default packs compile, and their text form holds every bit of them (what they must hold is
+// DefaultLevelsTest's).
+TEST(LevelText, TheDefaultPacksCompileAndTheirTextHoldsEveryBit) {
     const fs::path levels = fs::path(QM_FIXTURES) / "../../content/levels";
     for (const char* difficulty : {"kids", "standard"}) {
-        SCOPED_TRACE(difficulty);
-        int packs = 0;
-        std::set<int> worlds;
         for (const auto& entry : fs::directory_iterator(levels / difficulty)) {
             if (entry.path().extension() != ".txt") continue;
-            ++packs;
-            LevelPack pack;
+            LevelPack pack, reread;
             std::string error, text;
             ASSERT_TRUE(CompileLevelText(ReadBytes(entry.path()), entry.path().filename(), pack, error)) << error;
-            EXPECT_GE(pack.size(), 5u) << entry.path();
-            for (const LevelRecord& level : pack) worlds.insert(level.world);
-            // The text form holds every bit of the pack.
-            LevelPack reread;
             ASSERT_TRUE(LevelPackToText(pack, text, error)) << error;
             ASSERT_TRUE(CompileLevelText(text, "again", reread, error)) << error;
-            EXPECT_EQ(EncodeLevelPack(reread), EncodeLevelPack(pack));
+            EXPECT_EQ(EncodeLevelPack(reread), EncodeLevelPack(pack)) << entry.path();
         }
-        EXPECT_GE(packs, 2);
-        EXPECT_EQ(worlds, (std::set<int>{0, 1, 2}));
     }
 }
 

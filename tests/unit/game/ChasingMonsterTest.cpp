@@ -244,7 +244,7 @@ TEST_F(ChasingMonsterTest, AChaseOnADefaultLevelIsTheSameEveryTimeWithTheSameSee
         return where;
     };
     const std::vector<double> first = chase();
-    ASSERT_EQ(first.size(), 8u);  // two chasing and two walking monsters
+    ASSERT_EQ(first.size(), 6u);  // a chasing monster and two walking ones
     EXPECT_NE(first, start);
     EXPECT_EQ(chase(), first);
 }

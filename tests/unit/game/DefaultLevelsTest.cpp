@@ -1,7 +1,9 @@
 // Every level of the default packs can be finished: a search over the hero's moves on the level's
 // cells (running, climbing, hanging, falling, teleports, digging a brick beside and below him and
 // dropping through) finds an order that takes every gem and then reaches an open exit. The moves
-// are those of the hero's step, cell by cell; monsters are left out.
+// are those of the hero's step, cell by cell; monsters are left out. The packs themselves keep
+// the shape of the default game: a world to a pack, enough levels, nothing under the status strip
+// and every kind of cell and object somewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 
 #include "data/LevelText.h"
 #include "game/CellCodes.h"
+#include "game/LevelGrids.h"
+#include "game/level/Level.h"
 
 namespace {
 
@@ -61,9 +65,11 @@ public:
             if (added) {
                 places.push_back(p);
                 edges.emplace_back();
+                reached.insert(p);
             }
             return it->second;
         };
+        reached.clear();
         place(Settle(start));
         for (size_t i = 0; i < places.size(); ++i)
             for (const Move& move : Moves(places[i])) {
@@ -106,31 +112,47 @@ public:
             if (std::find(sets.begin(), sets.end(), all) != sets.end()) ends.push_back(places[i]);
         }
         if (ends.empty()) {
-            why = "not every gem can be taken";
+            // The gems no way passes, or else the one-way moves part them.
+            uint32_t passed = 0;
+            for (size_t i = 0; i < places.size(); ++i) {
+                passed |= GemsAt(places[i]);
+                for (auto [to, mask] : edges[i]) passed |= mask;
+            }
+            why = "not every gem can be taken:";
+            for (size_t g = 0; g < gems.size(); ++g)
+                if (!(passed >> g & 1)) why += " no way passes column " + std::to_string(gems[g].c) + ", row " + std::to_string(gems[g].r) + ";";
+            if (passed == all) why += " the one-way moves keep them apart";
             return false;
         }
         // After it: the exits and ladders are there; a locked exit needs the key first.
         open = true;
-        for (Pos end : ends) {
-            std::set<std::pair<Pos, bool>> reached;
-            std::queue<std::pair<Pos, bool>> next;
-            next.push({end, false});
-            reached.insert({end, false});
-            while (!next.empty()) {
-                auto [p, hasKey] = next.front();
-                next.pop();
-                const int code = At(p);
-                if (code == cell::Exit || (code == cell::KeyExit && hasKey)) return true;
-                for (const Move& move : Moves(p)) {
-                    bool k = hasKey;
-                    for (Pos passed : move.passed) k = k || (key && passed == *key);
-                    k = k || (key && move.to == *key);
-                    if (reached.insert({move.to, k}).second) next.push({move.to, k});
-                }
+        bool finished = false;
+        std::set<std::pair<Pos, bool>> seen;
+        std::queue<std::pair<Pos, bool>> next;
+        for (Pos end : ends)
+            if (seen.insert({end, false}).second) next.push({end, false});
+        while (!next.empty()) {
+            auto [p, hasKey] = next.front();
+            next.pop();
+            reached.insert(p);
+            const int code = At(p);
+            if (code == cell::Exit || (code == cell::KeyExit && hasKey)) finished = true;
+            for (const Move& move : Moves(p)) {
+                bool k = hasKey;
+                for (Pos passed : move.passed) k = k || (key && passed == *key);
+                k = k || (key && move.to == *key);
+                if (seen.insert({move.to, k}).second) next.push({move.to, k});
             }
         }
-        why = "no exit can be reached after the last gem";
-        return false;
+        if (!finished) why = "no exit can be reached after the last gem";
+        return finished;
+    }
+
+    // The lowest row the hero stands in, in the places the search reached (after Finishable).
+    int LowestReachedRow() const {
+        int lowest = -1;
+        for (Pos p : reached) lowest = std::max(lowest, p.r);
+        return lowest;
     }
 
 private:
@@ -282,6 +304,7 @@ private:
     std::map<Pos, int> gemIndex;
     std::optional<Pos> key;
     bool open = false;
+    std::set<Pos> reached;
 };
 
 // A level of the rows given (the pack's text form, from the top-left corner; the rest empty).
@@ -327,29 +350,128 @@ TEST(DefaultLevelsTest, TheSearchTellsAFinishableLevelFromOneThatIsNot) {
     }
 }
 
+// The default packs, by difficulty folder, in the game's order.
+struct DefaultPack {
+    std::string name;
+    LevelPack levels;
+};
+std::vector<DefaultPack> DefaultPacks(const char* folder) {
+    const fs::path levels = fs::path(QM_FIXTURES) / ".." / ".." / "content" / "levels" / folder;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(levels))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<DefaultPack> packs;
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        DefaultPack pack{std::string(folder) + "/" + file.filename().string(), {}};
+        std::string error;
+        EXPECT_TRUE(CompileLevelText(text.str(), pack.name, pack.levels, error)) << error;
+        packs.push_back(std::move(pack));
+    }
+    return packs;
+}
+
+// The used area of the level as the game bounds it at its start (at least 20 x 15 cells).
+struct Bounds {
+    int minCol, maxCol, minRow, maxRow;
+};
+Bounds UsedArea(const LevelRecord& record) {
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) g_Level[GridIndex(c, r)] = record.level[static_cast<size_t>(r * kColumns + c)];
+    Level::ComputeBounds();
+    return {g_BoundsMinCol, g_BoundsMaxCol, g_BoundsMinRow, g_BoundsMaxRow};
+}
+
 TEST(DefaultLevelsTest, EveryLevelOfEveryDefaultPackCanBeFinished) {
-    const fs::path levels = fs::path(QM_FIXTURES) / ".." / ".." / "content" / "levels";
     int checked = 0;
-    for (const char* folder : {"kids", "standard"}) {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(levels / folder)) files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            LevelPack pack;
-            std::string error;
-            ASSERT_TRUE(CompileLevelText(text.str(), file.filename().string(), pack, error)) << error;
-            for (size_t i = 0; i < pack.size(); ++i) {
-                LevelModel model(pack[i]);
+    for (const char* folder : {"kids", "standard"})
+        for (const DefaultPack& pack : DefaultPacks(folder))
+            for (size_t i = 0; i < pack.levels.size(); ++i) {
+                LevelModel model(pack.levels[i]);
                 std::string why;
-                EXPECT_TRUE(model.Finishable(why)) << file.filename().string() << " level " << i + 1 << ": " << why;
+                EXPECT_TRUE(model.Finishable(why)) << pack.name << " level " << i + 1 << ": " << why;
                 ++checked;
             }
+    EXPECT_GE(checked, 48);
+}
+
+// With the camera at its lowest, the status strip covers the used area's last row and the lower
+// part of the row above: both hold only concrete or nothing, and the hero never stands there.
+TEST(DefaultLevelsTest, NothingOfADefaultLevelLiesUnderTheStatusStrip) {
+    for (const char* folder : {"kids", "standard"})
+        for (const DefaultPack& pack : DefaultPacks(folder))
+            for (size_t i = 0; i < pack.levels.size(); ++i) {
+                SCOPED_TRACE(pack.name + " level " + std::to_string(i + 1));
+                const LevelRecord& level = pack.levels[i];
+                const Bounds area = UsedArea(level);
+                for (int r = area.maxRow - 1; r <= area.maxRow; ++r)
+                    for (int c = area.minCol; c <= area.maxCol; ++c) {
+                        const int code = level.level[static_cast<size_t>(r * kColumns + c)];
+                        EXPECT_TRUE(code == cell::Empty || code == cell::Concrete)
+                            << "code " << code << " at column " << c << ", row " << r;
+                        EXPECT_EQ(level.objects[static_cast<size_t>(r * kColumns + c)], 0) << "column " << c << ", row " << r;
+                    }
+                LevelModel model(level);
+                std::string why;
+                model.Finishable(why);
+                EXPECT_LT(model.LowestReachedRow(), area.maxRow - 1);
+            }
+}
+
+// One world to a pack, every world in each difficulty, eight levels or more to a pack, and at
+// least half of the normal levels so big that the camera scrolls both ways.
+TEST(DefaultLevelsTest, ThePacksGiveEachWorldItsOwnPacksOfEnoughLevels) {
+    for (const char* folder : {"kids", "standard"}) {
+        SCOPED_TRACE(folder);
+        std::set<int> worlds;
+        int levels = 0, big = 0;
+        for (const DefaultPack& pack : DefaultPacks(folder)) {
+            EXPECT_GE(pack.levels.size(), 8u) << pack.name;
+            for (const LevelRecord& level : pack.levels) {
+                EXPECT_EQ(level.world, pack.levels.front().world) << pack.name;
+                const Bounds area = UsedArea(level);
+                big += area.maxCol - area.minCol + 1 >= 32 && area.maxRow - area.minRow + 1 >= 22;
+                ++levels;
+            }
+            if (!pack.levels.empty()) worlds.insert(pack.levels.front().world);
+        }
+        EXPECT_EQ(worlds, (std::set<int>{0, 1, 2}));
+        if (std::string(folder) == "standard") {
+            EXPECT_GE(2 * big, levels);
         }
     }
-    EXPECT_EQ(checked, 21);
+}
+
+// Every kind of cell and object is met somewhere in the default game.
+TEST(DefaultLevelsTest, EveryKindOfThingIsMetInTheDefaultPacks) {
+    std::set<int> codes, gemKinds, chaserVariants;
+    bool gemInBrick = false;
+    for (const char* folder : {"kids", "standard"})
+        for (const DefaultPack& pack : DefaultPacks(folder))
+            for (const LevelRecord& level : pack.levels)
+                for (size_t i = 0; i < level.level.size(); ++i) {
+                    const int code = level.level[i];
+                    const int object = level.objects[i];
+                    codes.insert(cell::IsTeleportIn(code) ? cell::TeleportInFirst
+                                 : cell::IsTeleportOut(code) ? cell::TeleportOutFirst
+                                 : cell::IsRespawnPoint(code) ? cell::RespawnFirst
+                                 : code);
+                    if (cell::IsChaser(code)) chaserVariants.insert(code - cell::ChaserFirst);
+                    if (cell::IsGem(object)) gemKinds.insert(object);
+                    gemInBrick = gemInBrick || (cell::IsGem(object) && (code == cell::Brick || code == cell::Brick2));
+                }
+    for (int code : {cell::Brick, cell::Brick2, cell::Concrete, cell::Ice, cell::FalseBrick, cell::Ladder,
+                     cell::HiddenLadder, cell::HandBar, cell::Exit, cell::KeyExit, cell::KeyItem,
+                     cell::TeleportInFirst, cell::TeleportOutFirst, cell::WalkerKind2Left, cell::WalkerKind2Right,
+                     cell::WalkerKind3Left, cell::WalkerKind3Right, cell::RespawnFirst, cell::TrapItem, cell::BombItem,
+                     cell::DecoyItem, cell::BonusPoint})
+        EXPECT_TRUE(codes.count(code)) << "code " << code;
+    EXPECT_GE(chaserVariants.size(), 2u);
+    EXPECT_EQ(gemKinds.size(), 6u);
+    EXPECT_TRUE(gemInBrick);
 }
 
 }  // namespace
