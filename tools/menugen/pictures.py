@@ -340,8 +340,11 @@ def pack_picture(name, world):
     body += ('<rect x="12" y="%d" width="136" height="%d" rx="5" fill="#f4e4bd" stroke="%s" stroke-width="2"/>'
              '<path d="M18 %d H142" stroke="#fffaf0" stroke-width="2" stroke-linecap="round" opacity="0.9"/>'
              % (top, 148 - top, OL, top + 3))
+    # The lines centred on the label: capitals stand about 0.72 of the size above their baseline.
+    pitch = size + 3
+    first = top + (148 - top - (len(lines) - 1) * pitch + 0.72 * size) / 2
     for i, line in enumerate(lines):
-        body += text(80, top + 24 + i * (size + 3), xml(line), size, '#3a2612')
+        body += text(80, round(first + i * pitch), xml(line), size, '#3a2612')
     return svg(PACK_SIZE, PACK_SIZE, body, defs)
 
 
