@@ -2,7 +2,7 @@
 // panel's plates at the rows its buttons stand on, "press any key" inside its band through the
 // level-complete and game-over panels' swing, the level map of a whole 40 x 30 level inside its
 // frame with its two texts clear of it, the menu's page arrows and the flying messages' letters,
-// and a picture for every default pack.
+// a picture for every default pack, and the key's hint clear of the key it announces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "data/LevelPack.h"
 #include "engine/GlyphTable.h"
 #include "engine/ResourceArchive.h"
+#include "engine/UnicodeIni.h"
+#include "game/CellCodes.h"
+#include "game/LevelGrids.h"
+#include "game/level/Level.h"
+#include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/IniFile.h"
 
@@ -167,6 +173,50 @@ TEST_F(ScreenLayoutTest, EveryDefaultPackHasItsPicture) {
             EXPECT_EQ(Picture(picture).width, 160) << picture;
         }
     EXPECT_GT(packs, 0);
+}
+
+// The key shows when the last gem is taken, and its hint flies to the middle of the screen at the
+// same moment: with the camera on the hero at any gem of the level, the hint's letters leave the
+// key in sight.
+TEST_F(ScreenLayoutTest, TheKeysHintLeavesTheKeyInSight) {
+    const GlyphTable font = Font("Data\\Game\\Interface\\Message.ufpt");
+    const int width = Width(font, WithoutLineEnd(GetUnicodeProfileString("Hints", "Key", u"", "data\\config\\gamestring.ini", 256)));
+    ASSERT_GT(width, 0);
+    const int left = 400 - width / 2, right = 400 + width / 2;
+    const int top = 300 - font.cellHeight / 2, bottom = 300 + font.cellHeight / 2;
+    int keys = 0;
+    for (const char* folder : {"kids", "standard"})
+        for (const auto& entry : fs::directory_iterator(fs::path("packs") / folder)) {
+            if (entry.path().extension() != ".qmp") continue;
+            std::vector<uint8_t> bytes;
+            LevelPack pack;
+            ASSERT_TRUE(platform::ReadFile(entry.path().string(), bytes) && ParseLevelPack(bytes, pack));
+            for (size_t i = 0; i < pack.size(); ++i) {
+                const LevelRecord& level = pack[i];
+                for (int c = 0; c < kGridColumns; ++c)
+                    for (int r = 0; r < kGridRows; ++r) g_Level[GridIndex(c, r)] = level.level[static_cast<size_t>(r * kGridColumns + c)];
+                Level::ComputeBounds();
+                for (int key = 0; key < kLevelCells; ++key) {
+                    if (level.level[static_cast<size_t>(key)] != cell::KeyItem) continue;
+                    ++keys;
+                    for (int gem = 0; gem < kLevelCells; ++gem) {
+                        if (!cell::IsGem(level.objects[static_cast<size_t>(gem)])) continue;
+                        // The hero's centre stands on the gem's centre; the camera puts him in the
+                        // middle of the view, held inside the used area.
+                        const int cameraX = std::clamp(gem % kGridColumns * kCellSize + 20 - 400, g_BoundsMinCol * kCellSize,
+                                                       g_BoundsMaxCol * kCellSize - 760);
+                        const int cameraY = std::clamp(gem / kGridColumns * kCellSize + 20 - 300, g_BoundsMinRow * kCellSize,
+                                                       g_BoundsMaxRow * kCellSize - 560);
+                        const int x = key % kGridColumns * kCellSize - cameraX, y = key / kGridColumns * kCellSize - cameraY;
+                        EXPECT_FALSE(x < right && x + kCellSize > left && y < bottom && y + kCellSize > top)
+                            << entry.path() << " level " << i + 1 << ": the key at column " << key % kGridColumns << ", row "
+                            << key / kGridColumns << " lies under its hint with the last gem at column " << gem % kGridColumns
+                            << ", row " << gem / kGridColumns;
+                    }
+                }
+            }
+        }
+    EXPECT_GT(keys, 0);
 }
 
 }  // namespace
