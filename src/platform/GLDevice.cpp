@@ -22,6 +22,20 @@ constexpr int kDefaultSceneHeight = 600;
 // which no picture of the data set uses, is decoded as before.
 bool KeepsBlocks(PixelFormat format) { return format == PixelFormat::DXT5; }
 
+// Screen pixel (px, py) lies at scene (px - width/2 - 0.5, height/2 - py + 0.5) and covers the
+// unit square to its right and below; scene y grows upwards. A pixel whose centre lies exactly on
+// a quad's left or top edge belongs to the quad, one on its right or bottom edge does not. Moving
+// the picture up and left by a fraction of a pixel, too little to change which texel any pixel
+// samples, gives the rasteriser that rule.
+constexpr float kEdgeRuleShift = 1.0f / 256.0f;
+
+// Pixels' centres in the scene, moved by that fraction from whole numbers.
+constexpr PixelCentres kPixelCentres{kEdgeRuleShift, -kEdgeRuleShift};
+
+// The order in which a quad's pieces are drawn: they do not overlap, so those of one shading go
+// together into one draw.
+constexpr Shading kPieceOrder[] = {Shading::Opaque, Shading::AlphaTested, Shading::Blended};
+
 float Channel(uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255.0f; }
 
 }  // namespace
@@ -165,12 +179,6 @@ void GLDevice::InitScene(int width, int height) {
         if (backBuffer_ != 0) DeleteBackBuffer();
         if (!CreateBackBuffer(width, height)) return;
     }
-    // Screen pixel (px, py) lies at scene (px - width/2 - 0.5, height/2 - py + 0.5) and covers the
-    // unit square to its right and below; scene y grows upwards.
-    // A pixel whose centre lies exactly on a quad's left or top edge belongs to the quad, one on
-    // its right or bottom edge does not. Moving the picture up and left by a fraction of a pixel,
-    // too little to change which texel any pixel samples, gives the rasteriser that rule.
-    constexpr float kEdgeRuleShift = 1.0f / 256.0f;
     float left = static_cast<float>(-(width / 2)) - 0.5f + kEdgeRuleShift;
     float right = left + static_cast<float>(width);
     float top = static_cast<float>(height / 2) + 0.5f - kEdgeRuleShift;
@@ -213,6 +221,7 @@ void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
     if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == nullptr)) return;
     const GLTexture* texture = shared_->texture != nullptr ? drawTexture_ : nullptr;
+    if (texture != nullptr && DrawTiles(*texture, vertices)) return;
     batch_.Add(texture != nullptr ? texture->Name() : whiteTexture_, vertices, filter_, QuadShading(texture, vertices));
 }
 
@@ -224,10 +233,7 @@ void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
 }
 
 Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const {
-    if (blend_ != BlendMode::Normal || filter_ != Filter::Point) return Shading::Blended;
-    for (int i = 0; i < 4; ++i)
-        if (vertices[i].color >> 24 != 0xFF) return Shading::Blended;
-    if (texture == nullptr) return Shading::Opaque;  // the white texel
+    if (texture == nullptr) return ShadingFor(TexelAlphas::Opaque, vertices);  // the white texel
     if (CoversScene(vertices)) {
         float u0 = vertices[0].u, u1 = u0, v0 = vertices[0].v, v1 = v0;
         for (int i = 1; i < 4; ++i) {
@@ -236,9 +242,49 @@ Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex verti
             v0 = std::min(v0, vertices[i].v);
             v1 = std::max(v1, vertices[i].v);
         }
-        if (texture->OpaqueWithin(u0, v0, u1, v1)) return Shading::Opaque;
+        if (texture->OpaqueWithin(u0, v0, u1, v1)) return ShadingFor(TexelAlphas::Opaque, vertices);
     }
-    return texture->HardAlpha() ? Shading::AlphaTested : Shading::Blended;
+    return ShadingFor(texture->HardAlpha() ? TexelAlphas::Hard : TexelAlphas::Soft, vertices);
+}
+
+Shading GLDevice::ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4]) const {
+    if (blend_ != BlendMode::Normal || filter_ != Filter::Point) return Shading::Blended;
+    for (int i = 0; i < 4; ++i)
+        if (vertices[i].color >> 24 != 0xFF) return Shading::Blended;
+    switch (alphas) {
+    case TexelAlphas::Opaque: return Shading::Opaque;
+    case TexelAlphas::Hard: return Shading::AlphaTested;
+    default: return Shading::Blended;
+    }
+}
+
+// Texels of alpha 0 are dropped by the alpha test in every shading but the opaque one, which no
+// such tile is given; the rest of each row goes in runs of tiles of one shading.
+bool GLDevice::DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4]) {
+    const uint32_t color = vertices[0].color;
+    if (filter_ != Filter::Point || vertices[1].color != color || vertices[2].color != color ||
+        vertices[3].color != color ||
+        !CutAlongTiles(vertices, texture.Width(), texture.Height(), AlphaTiles::kSide, kPixelCentres, cuts_))
+        return false;
+    const AlphaTiles& tiles = texture.Tiles();
+    for (Shading shading : kPieceOrder) {
+        for (size_t j = 0; j + 1 < cuts_.down.size(); ++j) {
+            const int row = cuts_.down[j].tile;
+            size_t i = 0;
+            while (i + 1 < cuts_.across.size()) {
+                const TexelAlphas alphas = tiles.At(cuts_.across[i].tile, row);
+                size_t end = i + 1;
+                while (end + 1 < cuts_.across.size() && tiles.At(cuts_.across[end].tile, row) == alphas) ++end;
+                if (alphas != TexelAlphas::Transparent && ShadingFor(alphas, vertices) == shading) {
+                    SpriteVertex corners[4];
+                    PieceCorners(cuts_, i, end, j, j + 1, color, corners);
+                    batch_.Add(texture.Name(), corners, filter_, shading);
+                }
+                i = end;
+            }
+        }
+    }
+    return true;
 }
 
 // Pixels lie half a pixel or more inside every edge of such a quad, so each one samples its

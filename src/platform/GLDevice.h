@@ -17,6 +17,7 @@
 #include "platform/GLTexture.h"
 #include "platform/GLWindow.h"
 #include "platform/PresentPacer.h"
+#include "platform/QuadTiles.h"
 
 namespace platform {
 
@@ -72,6 +73,11 @@ private:
     // How a quad of these vertices and texture (null: untextured) is drawn in the current blend
     // and filter.
     Shading QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const;
+    // How a quad of these vertices whose texels have these alphas is drawn.
+    Shading ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4]) const;
+    // Draws a large point-sampled quad in pieces along its texture's tiles where that keeps every
+    // pixel: transparent tiles left out, opaque ones without blending; false where it does not.
+    bool DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4]);
     // True for a rectangle with sides along the axes that reaches over the whole scene.
     bool CoversScene(const SpriteVertex vertices[4]) const;
 
@@ -80,6 +86,7 @@ private:
     GLSceneProgram program_;       // with the alpha test
     GLSceneProgram plainProgram_;  // without
     GLQuadBatch batch_;
+    TileCuts cuts_;  // of the quad drawn in pieces
     PresentPacer pacer_{PresentPacer::SystemClock()};
     GLuint whiteTexture_ = 0;  // bound for untextured draws
     GLuint backBuffer_ = 0;    // framebuffer object

@@ -73,7 +73,13 @@ std::unique_ptr<GLTexture> GLTexture::CreateBlocks(std::shared_ptr<GLShared> sha
 
 GLTexture::GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, int height, PixelFormat format,
                      bool blocks)
-    : shared_(std::move(shared)), name_(name), width_(width), height_(height), format_(format), blocks_(blocks) {}
+    : shared_(std::move(shared)),
+      name_(name),
+      width_(width),
+      height_(height),
+      format_(format),
+      blocks_(blocks),
+      tiles_(width, height) {}
 
 GLTexture::~GLTexture() {
     if (!shared_->alive) return;
@@ -114,6 +120,7 @@ void GLTexture::Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch
     Alphas alphas;
     alphas.Add(texels.data(), texels.size());
     NoteFilled({block.x, block.y, block.x + block.w, block.y + block.h}, alphas);
+    tiles_.Note(block.x, block.y, block.w, block.h, texels.data(), block.w);
     if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
     const GLFunctions& gl = shared_->gl;
     gl.BindTexture(GL_TEXTURE_2D, name_);
@@ -127,20 +134,26 @@ void GLTexture::FillBlocks(int x, int y, int across, int down, const uint8_t* bl
     const size_t blockBytes = DxtBlockBytes(format_);
     const int shownAcross = std::min(across, (width_ - x) / 4), shownDown = std::min(down, (height_ - y) / 4);
     if (shownAcross <= 0 || shownDown <= 0) return;
-    // The blocks kept, tightly in rows, and what their texels make of the alpha.
+    // The blocks kept, tightly in rows, and their texels, to learn what they make of the alpha.
+    const int w = 4 * shownAcross, h = 4 * shownDown;
     std::vector<uint8_t> kept;
     kept.reserve(static_cast<size_t>(shownAcross) * shownDown * blockBytes);
-    Alphas alphas;
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
     for (int row = 0; row < shownDown; ++row) {
         const uint8_t* source = blocks + static_cast<size_t>(row) * across * blockBytes;
         kept.insert(kept.end(), source, source + static_cast<size_t>(shownAcross) * blockBytes);
         for (int column = 0; column < shownAcross; ++column) {
-            uint32_t texels[16];
-            DecodeDxtBlock(source + column * blockBytes, format_, texels);
-            alphas.Add(texels, 16);
+            uint32_t decoded[16];
+            DecodeDxtBlock(source + column * blockBytes, format_, decoded);
+            for (int line = 0; line < 4; ++line)
+                std::copy(decoded + 4 * line, decoded + 4 * line + 4,
+                          texels.begin() + static_cast<ptrdiff_t>(4 * row + line) * w + 4 * column);
         }
     }
-    NoteFilled({x, y, x + 4 * shownAcross, y + 4 * shownDown}, alphas);
+    Alphas alphas;
+    alphas.Add(texels.data(), texels.size());
+    tiles_.Note(x, y, w, h, texels.data(), w);
+    NoteFilled({x, y, x + w, y + h}, alphas);
     if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
     const GLFunctions& gl = shared_->gl;
     gl.BindTexture(GL_TEXTURE_2D, name_);

@@ -1,13 +1,14 @@
 // A texture of the OpenGL device with one level: RGBA8 whose texels keep the precision of the
 // format the game asked for, or one of the DXT formats kept in its blocks. It knows whether every
-// texel's alpha is 0 or 255, and a rectangle of texels of alpha 255 (the device leaves blending and
-// the alpha test out where that gives the same pixels).
+// texel's alpha is 0 or 255, a rectangle of texels of alpha 255 and the alphas of each tile (the
+// device leaves blending and the alpha test out where that gives the same pixels).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "platform/AlphaTiles.h"
 #include "platform/GLShared.h"
 
 namespace platform {
@@ -34,6 +35,7 @@ public:
     // True when every texel that a point sampler takes for texture coordinates strictly inside
     // (u0, v0) to (u1, v1) has alpha 255.
     bool OpaqueWithin(float u0, float v0, float u1, float v1) const;
+    const AlphaTiles& Tiles() const { return tiles_; }
     const GLShared* Owner() const { return shared_.get(); }
 
 private:
@@ -65,6 +67,7 @@ private:
     bool blocks_;            // kept in DXT blocks
     bool hardAlpha_ = true;  // made transparent black
     TexelRect opaque_;       // of alpha 255; empty at first
+    AlphaTiles tiles_;
 };
 
 }  // namespace platform

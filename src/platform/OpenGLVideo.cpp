@@ -2,6 +2,8 @@
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include "platform/GLDevice.h"
 #include "platform/GLWindow.h"
 #include "platform/Graphics.h"
@@ -17,6 +19,14 @@ namespace {
 // per draw call, depending on what happened to lie above it in the heap before. Up to this much
 // freed heap stays with the program instead.
 constexpr int kKeptFreeHeap = 64 * 1024 * 1024;
+
+// Mesa's software rasteriser (llvmpipe) draws on as many threads as the machine has cores unless
+// LP_NUM_THREADS says otherwise, and wakes them all for every frame: at 60 frames a second that
+// costs far more CPU than the drawing they share, and one thread draws a frame of the game in a
+// few milliseconds. The driver reads the variable when SDL first sets up OpenGL (with the window
+// or the library, whichever comes first). Where the player has set it, it stays as set; other
+// drivers ignore it.
+constexpr const char* kRasteriserThreads = "1";
 
 PixelFormat DesktopFormat(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB565) return PixelFormat::R5G6B5;
@@ -63,6 +73,7 @@ private:
 
 class GLVideoSystem : public VideoSystem {
 public:
+    GLVideoSystem() { setenv("LP_NUM_THREADS", kRasteriserThreads, 0); }
     ~GLVideoSystem() override {
         if (!loaded_) return;
         SDL_GL_UnloadLibrary();
