@@ -6,6 +6,7 @@
 // on to the next pack, or after the last pack back to the menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "data/GameData.h"
 #include "game/GameState.h"
 #include "game/Requests.h"
+#include "platform/Audio.h"
 #include "platform/Random.h"
 #include "ui/Menu.h"
 
@@ -37,14 +39,24 @@ class DefaultPacksPlayTest : public NullGameTest {
 protected:
     void SetUp() override {
         // The game seeds its random numbers from the clock at each level: a fixed seed makes the
-        // whole game repeat.
+        // whole game repeat. It plays silent: a track that ends on the wall clock draws a random
+        // number for the next one, which would shift the monsters' numbers from run to run.
         platform::SetClockSeed(kSeed);
+        platform::ShutdownAudio();
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) audioDriver = driver;
+        setenv("SDL_AUDIODRIVER", "none", 1);
         NullGameTest::SetUp();
     }
     void TearDown() override {
         NullGameTest::TearDown();
+        platform::ShutdownAudio();
+        if (audioDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
         platform::SetClockSeed(std::nullopt);
     }
+    std::string audioDriver;
 
     // A new game of the difficulty from the first level of the pack, as the menu hands it over,
     // played until the game has gone on to another pack or back to the menu; the levels in the
