@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InterfaceFixture.h"
+#include "data/Settings.h"
 #include "engine/Input.h"
 #include "game/GameState.h"
 #include "game/hero/Hero.h"
@@ -249,7 +250,7 @@ TEST_F(InterfaceTest, AKeyMissingFromTheBindingsIsItsDefaultEverywhereItIsRead) 
     const uint16_t defaults[] = {200, 208, 203, 205, 44, 45, 57, 50, 72, 80, 75, 77, 44, 45, 57, 37, 0, 1, 2, 3, 4};
     for (const char* file : {"[CONTROLS]\r\nJoyPlusX=100\r\n", ""}) {
         SCOPED_TRACE(*file ? "no keys" : "no file");
-        std::filesystem::remove(g_SettingsFolder + "Controls.ini");
+        std::filesystem::remove(ControlsFile());
         if (*file) temp.Write("settings/Controls.ini", file);
         ControlButtons page;
         page.Load();

@@ -11,6 +11,7 @@
 #include "../RendererTestBase.h"
 #include "TestGameFolder.h"
 #include "data/GameData.h"
+#include "data/Settings.h"
 #include "engine/Sound.h"
 #include "engine/Timer.h"
 #include "game/Requests.h"
@@ -84,7 +85,7 @@ protected:
         }
         return *input;
     }
-    std::string ControlsIni() const { return g_SettingsFolder + "Controls.ini"; }
+    std::string ControlsIni() const { return ControlsFile(); }
 
     // The fonts hold the characters below this one.
     static constexpr char16_t kFontEnd = 0x180;
