@@ -34,7 +34,7 @@ constexpr PixelCentres kPixelCentres{kEdgeRuleShift, -kEdgeRuleShift};
 
 // The order in which a quad's pieces are drawn: they do not overlap, so those of one shading go
 // together into one draw.
-constexpr Shading kPieceOrder[] = {Shading::Opaque, Shading::AlphaTested, Shading::Blended};
+constexpr Shading kPieceOrder[] = {Shading::Texels, Shading::Opaque, Shading::Blended, Shading::TestedBlend};
 
 float Channel(uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255.0f; }
 
@@ -53,10 +53,12 @@ GLDevice::GLDevice(uint32_t windowId, std::shared_ptr<GLShared> shared)
 
 bool GLDevice::Init(const PresentParams& params, std::string& error) {
     const GLFunctions& gl = shared_->gl;
-    if (!CreateSceneProgram(gl, AlphaTest::Off, plainProgram_, error) ||
-        !CreateSceneProgram(gl, AlphaTest::On, program_, error))
-        return false;
-    if (!batch_.Create(program_.program, plainProgram_.program)) {
+    GLuint programs[kFragmentShaders] = {};
+    for (int i = 0; i < kFragmentShaders; ++i) {
+        if (!CreateSceneProgram(gl, static_cast<FragmentShader>(i), programs_[i], error)) return false;
+        programs[i] = programs_[i].program;
+    }
+    if (!batch_.Create(programs)) {
         error = "OpenGL vertex buffer not made";
         return false;
     }
@@ -66,7 +68,7 @@ bool GLDevice::Init(const PresentParams& params, std::string& error) {
     gl.GenTextures(1, &whiteTexture_);
     gl.BindTexture(GL_TEXTURE_2D, whiteTexture_);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
     gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     takesBlocks_ = HasExtension("GL_EXT_texture_compression_s3tc");
 
@@ -101,8 +103,7 @@ GLDevice::~GLDevice() {
         DeleteBackBuffer();
         batch_.Destroy();
         gl.DeleteTextures(1, &whiteTexture_);
-        gl.DeleteProgram(program_.program);
-        gl.DeleteProgram(plainProgram_.program);
+        for (const GLSceneProgram& program : programs_) gl.DeleteProgram(program.program);
     }
     shared_->texture = nullptr;
 }
@@ -192,9 +193,9 @@ void GLDevice::InitScene(int width, int height) {
         0, 0, 0, 0,
         -(right + left) / (right - left), -(top + bottom) / (bottom - top), 0, 1,
     };
-    for (const GLSceneProgram* program : {&plainProgram_, &program_}) {
-        shared_->gl.UseProgram(program->program);
-        shared_->gl.UniformMatrix4fv(program->projection, 1, GL_FALSE, projection);
+    for (const GLSceneProgram& program : programs_) {
+        shared_->gl.UseProgram(program.program);
+        shared_->gl.UniformMatrix4fv(program.projection, 1, GL_FALSE, projection);
     }
     SetBlend(BlendMode::Normal);
 }
@@ -248,14 +249,14 @@ Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex verti
 }
 
 Shading GLDevice::ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4]) const {
-    if (blend_ != BlendMode::Normal || filter_ != Filter::Point) return Shading::Blended;
-    for (int i = 0; i < 4; ++i)
+    if (blend_ != BlendMode::Normal) return Shading::TestedBlend;
+    if (alphas != TexelAlphas::Opaque || filter_ != Filter::Point) return Shading::Blended;
+    bool white = true;
+    for (int i = 0; i < 4; ++i) {
         if (vertices[i].color >> 24 != 0xFF) return Shading::Blended;
-    switch (alphas) {
-    case TexelAlphas::Opaque: return Shading::Opaque;
-    case TexelAlphas::Hard: return Shading::AlphaTested;
-    default: return Shading::Blended;
+        white = white && vertices[i].color == 0xFFFFFFFFu;
     }
+    return white ? Shading::Texels : Shading::Opaque;
 }
 
 // Texels of alpha 0 are dropped by the alpha test in every shading but the opaque one, which no

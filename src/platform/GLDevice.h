@@ -83,8 +83,7 @@ private:
 
     uint32_t windowId_;
     std::shared_ptr<GLShared> shared_;
-    GLSceneProgram program_;       // with the alpha test
-    GLSceneProgram plainProgram_;  // without
+    GLSceneProgram programs_[kFragmentShaders];  // of each fragment shader, in its order
     GLQuadBatch batch_;
     TileCuts cuts_;  // of the quad drawn in pieces
     PresentPacer pacer_{PresentPacer::SystemClock()};

@@ -1,6 +1,8 @@
 #include "platform/GLQuadBatch.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <cstring>
 
@@ -17,9 +19,8 @@ constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-bool GLQuadBatch::Create(GLuint alphaTestedProgram, GLuint plainProgram) {
-    alphaTestedProgram_ = alphaTestedProgram;
-    plainProgram_ = plainProgram;
+bool GLQuadBatch::Create(const GLuint (&programs)[kFragmentShaders]) {
+    std::copy(std::begin(programs), std::end(programs), programs_);
     gl_.GenVertexArrays(1, &vertexArray_);
     gl_.GenBuffers(1, &buffer_);
     gl_.GenSamplers(2, samplers_);
@@ -60,6 +61,14 @@ void GLQuadBatch::Destroy() {
     ringNext_ = 0;
 }
 
+FragmentShader GLQuadBatch::ShaderOf(Shading shading) {
+    switch (shading) {
+    case Shading::TestedBlend: return FragmentShader::AlphaTested;
+    case Shading::Texels: return FragmentShader::Texel;
+    default: return FragmentShader::Modulated;
+    }
+}
+
 void GLQuadBatch::Add(GLuint texture, const SpriteVertex corners[4], Filter filter, Shading shading) {
     if (texture != texture_ || filter != filter_ || shading != shading_) Flush();
     texture_ = texture;
@@ -97,7 +106,7 @@ void GLQuadBatch::Flush() {
     gl_.BindTexture(GL_TEXTURE_2D, texture_);
     gl_.BindSampler(kTextureUnit, Sampler(filter_));
     gl_.UseProgram(Program(shading_));
-    if (shading_ == Shading::Blended)
+    if (shading_ == Shading::Blended || shading_ == Shading::TestedBlend)
         gl_.Enable(GL_BLEND);
     else
         gl_.Disable(GL_BLEND);

@@ -14,19 +14,22 @@
 #include <vector>
 
 #include "platform/GLFunctions.h"
+#include "platform/GLSceneProgram.h"
 #include "platform/Graphics.h"
 
 namespace platform {
 
-// How a quad's pixels meet the back buffer. In the normal blend, a source of alpha 255 replaces
-// what lies below it exactly and one of alpha 0 is dropped by the alpha test before it is
-// blended; so a point-sampled quad (no texel mixed with its neighbours) whose every vertex and
-// every texel it may sample has alpha 0 or 255 needs no blending, and one whose texels all have
-// alpha 255 needs no alpha test either.
+// How a quad's pixels meet the back buffer. The alpha test drops texels of alpha 0 before they are
+// blended; in the normal blend such a texel leaves the pixel below exactly as it is anyway, and
+// one of alpha 255 replaces it exactly, so a quad in the normal blend needs no alpha test, and a
+// point-sampled one (no texel mixed with its neighbours) whose every vertex and every texel it
+// may sample has alpha 255 needs no blending either; if its vertices are all white, its pixels
+// are its texels. The glow blend changes a pixel under alpha 0, so it keeps the alpha test.
 enum class Shading {
-    Blended,      // blending and the alpha test
-    AlphaTested,  // the alpha test only
+    TestedBlend,  // blending and the alpha test
+    Blended,      // blending only
     Opaque,       // neither
+    Texels,       // neither, and the texels as they are
 };
 
 class GLQuadBatch {
@@ -40,8 +43,8 @@ public:
     GLQuadBatch& operator=(const GLQuadBatch&) = delete;
 
     // Makes the stream's vertex array and buffer and the two samplers; false when OpenGL cannot.
-    // The programs are the alpha-tested one and its plain twin.
-    bool Create(GLuint alphaTestedProgram, GLuint plainProgram);
+    // The programs are those of each fragment shader, in its order.
+    bool Create(const GLuint (&programs)[kFragmentShaders]);
     void Destroy();
 
     // Queues a quad (corners in triangle-fan order) drawn with the texture, filter and shading;
@@ -50,7 +53,7 @@ public:
     // Draws the queued quads with the blend function in use.
     void Flush();
     GLuint Sampler(Filter filter) const { return samplers_[filter == Filter::Bilinear ? 1 : 0]; }
-    GLuint Program(Shading shading) const { return shading == Shading::Opaque ? plainProgram_ : alphaTestedProgram_; }
+    GLuint Program(Shading shading) const { return programs_[static_cast<int>(ShaderOf(shading))]; }
     // Draws the queued quads when they sample the texture (before it changes or goes away).
     void FlushIfUses(GLuint texture) {
         if (texture == texture_) Flush();
@@ -74,11 +77,12 @@ private:
     int ringVertices_ = 0;  // size of the ring
     int ringNext_ = 0;      // first vertex not yet written since the storage was renewed
     GLuint samplers_[2] = {};  // point, bilinear
-    GLuint alphaTestedProgram_ = 0;
-    GLuint plainProgram_ = 0;
+    static FragmentShader ShaderOf(Shading shading);
+
+    GLuint programs_[kFragmentShaders] = {};
     GLuint texture_ = 0;    // of the queued quads; 0 when none are queued
     Filter filter_ = Filter::Point;
-    Shading shading_ = Shading::Blended;
+    Shading shading_ = Shading::TestedBlend;
     std::vector<Vertex> vertices_;
 };
 

@@ -18,22 +18,29 @@ void main() {
 }
 )";
 
-// The fragment shader, with the alpha test's line between its two parts or without it.
+// The fragment shader: its head, what each kind makes of the texel, and its end.
 constexpr const char* kFragmentShaderStart = R"(#version 330 core
 uniform sampler2D image;
 in vec4 vertexColor;
 in vec2 vertexTexCoord;
 out vec4 fragmentColor;
 void main() {
-    vec4 color = texture(image, vertexTexCoord) * vertexColor;
 )";
+constexpr const char* kModulated = "    vec4 color = texture(image, vertexTexCoord) * vertexColor;\n";
 constexpr const char* kAlphaTest = "    if (color.a < 0.5 / 255.0) discard;\n";
+constexpr const char* kTexel = "    vec4 color = texture(image, vertexTexCoord);\n";
 constexpr const char* kFragmentShaderEnd = R"(    fragmentColor = color;
 }
 )";
 
-std::string FragmentShader(AlphaTest alphaTest) {
-    return std::string(kFragmentShaderStart) + (alphaTest == AlphaTest::On ? kAlphaTest : "") + kFragmentShaderEnd;
+std::string FragmentShaderSource(FragmentShader shader) {
+    std::string body;
+    switch (shader) {
+    case FragmentShader::AlphaTested: body = std::string(kModulated) + kAlphaTest; break;
+    case FragmentShader::Modulated: body = kModulated; break;
+    case FragmentShader::Texel: body = kTexel; break;
+    }
+    return kFragmentShaderStart + body + kFragmentShaderEnd;
 }
 
 GLuint CompileShader(const GLFunctions& gl, GLenum type, const char* source, std::string& error) {
@@ -52,10 +59,10 @@ GLuint CompileShader(const GLFunctions& gl, GLenum type, const char* source, std
 
 }  // namespace
 
-bool CreateSceneProgram(const GLFunctions& gl, AlphaTest alphaTest, GLSceneProgram& out, std::string& error) {
+bool CreateSceneProgram(const GLFunctions& gl, FragmentShader shader, GLSceneProgram& out, std::string& error) {
     GLuint vertex = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, error);
     if (vertex == 0) return false;
-    const std::string fragmentSource = FragmentShader(alphaTest);
+    const std::string fragmentSource = FragmentShaderSource(shader);
     GLuint fragment = CompileShader(gl, GL_FRAGMENT_SHADER, fragmentSource.c_str(), error);
     if (fragment == 0) {
         gl.DeleteShader(vertex);

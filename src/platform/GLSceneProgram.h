@@ -1,7 +1,8 @@
-// The device's shader programs: positions through the scene projection, texture colour times
-// vertex colour, and the alpha test (only texels whose alpha is above 0 are drawn); a plain twin
-// without the alpha test draws quads that sample no texel it would drop. The texture is bound to
-// one unit, with the sampler of the batch's filter.
+// The device's shader programs: positions through the scene projection, then the texture colour
+// times the vertex colour with the alpha test (only texels whose alpha is above 0 are drawn) or
+// without it, or the texture colour alone for quads whose every vertex is opaque white (the
+// product is then the texel itself, and a software rasteriser copies such texels without shading
+// them). The texture is bound to one unit, with the sampler of the batch's filter.
 #pragma once
 
 #include <string>
@@ -18,7 +19,8 @@ constexpr GLuint kTexCoordAttribute = 2;
 // The texture unit the program samples.
 constexpr GLuint kTextureUnit = 0;
 
-enum class AlphaTest { On, Off };
+enum class FragmentShader { AlphaTested, Modulated, Texel };
+constexpr int kFragmentShaders = 3;
 
 struct GLSceneProgram {
     GLuint program = 0;
@@ -26,6 +28,6 @@ struct GLSceneProgram {
 };
 
 // Compiles and links the program and makes it the one in use; false with the reason in `error`.
-bool CreateSceneProgram(const GLFunctions& gl, AlphaTest alphaTest, GLSceneProgram& out, std::string& error);
+bool CreateSceneProgram(const GLFunctions& gl, FragmentShader shader, GLSceneProgram& out, std::string& error);
 
 }  // namespace platform
