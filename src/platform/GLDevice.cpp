@@ -34,7 +34,8 @@ constexpr PixelCentres kPixelCentres{kEdgeRuleShift, -kEdgeRuleShift};
 
 // The order in which a quad's pieces are drawn: they do not overlap, so those of one shading go
 // together into one draw.
-constexpr Shading kPieceOrder[] = {Shading::Texels, Shading::Opaque, Shading::Blended, Shading::TestedBlend};
+constexpr Shading kPieceOrder[] = {Shading::Texels, Shading::Opaque, Shading::BlendedTexels, Shading::Blended,
+                                   Shading::TestedBlend};
 
 float Channel(uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xFF) / 255.0f; }
 
@@ -250,13 +251,13 @@ Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex verti
 
 Shading GLDevice::ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4]) const {
     if (blend_ != BlendMode::Normal) return Shading::TestedBlend;
-    if (alphas != TexelAlphas::Opaque || filter_ != Filter::Point) return Shading::Blended;
-    bool white = true;
+    bool opaque = alphas == TexelAlphas::Opaque && filter_ == Filter::Point, white = true;
     for (int i = 0; i < 4; ++i) {
-        if (vertices[i].color >> 24 != 0xFF) return Shading::Blended;
+        opaque = opaque && vertices[i].color >> 24 == 0xFF;
         white = white && vertices[i].color == 0xFFFFFFFFu;
     }
-    return white ? Shading::Texels : Shading::Opaque;
+    if (opaque) return white ? Shading::Texels : Shading::Opaque;
+    return white ? Shading::BlendedTexels : Shading::Blended;
 }
 
 // Texels of alpha 0 are dropped by the alpha test in every shading but the opaque one, which no

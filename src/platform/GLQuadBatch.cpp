@@ -64,7 +64,8 @@ void GLQuadBatch::Destroy() {
 FragmentShader GLQuadBatch::ShaderOf(Shading shading) {
     switch (shading) {
     case Shading::TestedBlend: return FragmentShader::AlphaTested;
-    case Shading::Texels: return FragmentShader::Texel;
+    case Shading::Texels:
+    case Shading::BlendedTexels: return FragmentShader::Texel;
     default: return FragmentShader::Modulated;
     }
 }
@@ -106,7 +107,7 @@ void GLQuadBatch::Flush() {
     gl_.BindTexture(GL_TEXTURE_2D, texture_);
     gl_.BindSampler(kTextureUnit, Sampler(filter_));
     gl_.UseProgram(Program(shading_));
-    if (shading_ == Shading::Blended || shading_ == Shading::TestedBlend)
+    if (shading_ != Shading::Opaque && shading_ != Shading::Texels)
         gl_.Enable(GL_BLEND);
     else
         gl_.Disable(GL_BLEND);

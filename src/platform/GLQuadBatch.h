@@ -23,13 +23,15 @@ namespace platform {
 // blended; in the normal blend such a texel leaves the pixel below exactly as it is anyway, and
 // one of alpha 255 replaces it exactly, so a quad in the normal blend needs no alpha test, and a
 // point-sampled one (no texel mixed with its neighbours) whose every vertex and every texel it
-// may sample has alpha 255 needs no blending either; if its vertices are all white, its pixels
-// are its texels. The glow blend changes a pixel under alpha 0, so it keeps the alpha test.
+// may sample has alpha 255 needs no blending either. Where every vertex is opaque white, the
+// colour drawn is the texel as it is. The glow blend changes a pixel under alpha 0, so it keeps
+// the alpha test.
 enum class Shading {
-    TestedBlend,  // blending and the alpha test
-    Blended,      // blending only
-    Opaque,       // neither
-    Texels,       // neither, and the texels as they are
+    TestedBlend,    // blending and the alpha test
+    Blended,        // blending only
+    BlendedTexels,  // blending only, of the texels as they are
+    Opaque,         // neither
+    Texels,         // neither, and the texels as they are
 };
 
 class GLQuadBatch {
