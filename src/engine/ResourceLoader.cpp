@@ -35,12 +35,16 @@ bool ReadImage(const std::string& path, platform::Image& image) {
                                                               pd3dDevice->MaxTextureSize(), platform::DxtPixels::Blocks);
 }
 
-// A side x side texture for the picture's blocks as they are, where the picture is whole blocks
-// and the device keeps its format so; null otherwise.
+// A side x side texture for the picture's blocks as they are, where its blocks leave what lies
+// past its edges transparent black (as the texture is cleared) and the device keeps its format so;
+// null otherwise.
 std::unique_ptr<platform::DeviceTexture> CreateBlockTexture(const platform::Image& image, int side) {
-    if (image.blocks.empty() || image.width % 4 != 0 || image.height % 4 != 0) return nullptr;
+    if (!platform::BlocksClearPastEdges(image)) return nullptr;
     return pd3dDevice->CreateBlockTexture(side, side, image.format);
 }
+
+// The blocks that hold that many texels.
+int BlocksFor(int texels) { return (texels + 3) / 4; }
 
 // The part of the rectangle that lies on the picture; empty when they do not meet.
 Rect Overlap(const Rect& rect, const platform::Image& image) {
@@ -83,7 +87,7 @@ HRESULT ResourceLoader::LoadTexture(Texture& texture, const std::string& path, c
     const bool whole = rect.left == 0 && rect.top == 0 && width == image.width && height == image.height;
     std::unique_ptr<platform::DeviceTexture> made = whole ? CreateBlockTexture(image, side) : nullptr;
     if (made) {
-        made->FillBlocks(0, 0, image.width / 4, image.height / 4, image.blocks.data());
+        made->FillBlocks(0, 0, BlocksFor(image.width), BlocksFor(image.height), image.blocks.data());
     } else {
         if (!platform::DecodeKeptBlocks(image)) return CantLoad(path);
         made = pd3dDevice->CreateTexture(side, side, image.format);
@@ -108,8 +112,9 @@ HRESULT ResourceLoader::LoadTextureStrip(TextureStrip& strip, const std::string&
 
     int side = image.width;
     int count = (image.height + side - 1) / side;
-    // The first tile tells whether the sheet stays in blocks.
-    std::unique_ptr<platform::DeviceTexture> first = CreateBlockTexture(image, side);
+    // The first tile tells whether the sheet stays in blocks; its tiles start on rows of blocks
+    // only where its width is whole blocks.
+    std::unique_ptr<platform::DeviceTexture> first = side % 4 == 0 ? CreateBlockTexture(image, side) : nullptr;
     const bool blocks = first != nullptr;
     if (!blocks && !platform::DecodeKeptBlocks(image)) return CantLoad(path);
     const size_t blockBytes = platform::DxtBlockBytes(image.format);
@@ -127,7 +132,7 @@ HRESULT ResourceLoader::LoadTextureStrip(TextureStrip& strip, const std::string&
         }
         int rows = std::min(side, image.height - i * side);
         if (blocks)
-            tile->FillBlocks(0, 0, side / 4, rows / 4,
+            tile->FillBlocks(0, 0, side / 4, BlocksFor(rows),
                              image.blocks.data() + static_cast<size_t>(i) * (side / 4) * (side / 4) * blockBytes);
         else
             tile->Fill(0, 0, side, rows, image.argb.data() + static_cast<size_t>(i) * side * side, side);

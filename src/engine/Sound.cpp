@@ -43,12 +43,12 @@ const std::array<SoundBankEntry, sounds::count> kSoundBank = {{
 
 namespace {
 
-// The track from the archives, else from the disk. An archive entry that does not decode is not
-// looked for on the disk.
+// The track from its image in the archives, else streamed from the file on the disk. An archive
+// entry that does not decode is not looked for on the disk.
 std::unique_ptr<platform::MusicStream> OpenMusic(const std::string& path) {
     std::vector<uint8_t> image;
-    if (!ReadResource(path, image)) return nullptr;
-    return platform::MusicStream::FromMemory(std::move(image));
+    if (LoadFromArchive(path, image)) return platform::MusicStream::FromMemory(std::move(image));
+    return platform::MusicStream::FromFile(path);
 }
 
 std::unique_ptr<platform::AudioSample> OpenSample(const std::string& path, int maxPlaybacks) {

@@ -75,6 +75,17 @@ bool IsRegularFile(const std::string& resolved) {
     return stat(resolved.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The descriptor of a regular file opened for reading, and its state; -1 for anything else.
+// Without blocking: opening a FIFO for reading would wait for a writer. A device, a FIFO or a
+// folder is no file to read.
+int OpenRegularFile(const std::string& path, struct stat& st) {
+    int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+    close(fd);
+    return -1;
+}
+
 bool WriteAll(int fd, const std::vector<uint8_t>& data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -126,30 +137,35 @@ bool IsReadableFile(const std::string& path) {
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();
-    // Without blocking: opening a FIFO for reading would wait for a writer. A device, a FIFO or
-    // a folder is no file to read whole.
-    int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
     struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        // What the file held when it was opened; a file that grows meanwhile is not followed.
-        out.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (ok && done < out.size()) {
-            ssize_t n = read(fd, out.data() + done, out.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ok = n == 0;  // a file that shrank meanwhile gives what it still held
-                break;
-            }
-            done += static_cast<size_t>(n);
+    int fd = OpenRegularFile(path, st);
+    if (fd < 0) return false;
+    bool ok = true;
+    // What the file held when it was opened; a file that grows meanwhile is not followed.
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = read(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;  // a file that shrank meanwhile gives what it still held
+            break;
         }
-        out.resize(done);
+        done += static_cast<size_t>(n);
     }
+    out.resize(done);
     close(fd);
     if (!ok) out.clear();
     return ok;
+}
+
+std::FILE* OpenFileToRead(const std::string& path) {
+    struct stat st;
+    int fd = OpenRegularFile(path, st);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) close(fd);
+    return file;
 }
 
 bool PathExists(const std::string& path) {

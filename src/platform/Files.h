@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ bool IsWritableFile(const std::string& path);
 // be read, and for anything that is no regular file (a device, a FIFO, a folder): it never waits
 // for a writer and never reads without end.
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Opens a regular file to read from its start, as ReadFile opens it (it never waits for a
+// writer). Null when it cannot be opened and for anything that is no regular file.
+std::FILE* OpenFileToRead(const std::string& path);
 
 // Writes the whole file anew without ever leaving a damaged one: the bytes go to a temporary file
 // of its own beside it ("<name>.<process>.<number>.tmp"), reach the disk, and then take the old

@@ -42,6 +42,11 @@ size_t DxtBlockBytes(PixelFormat format);
 // The sixteen texels of one block, row by row, as ARGB words.
 void DecodeDxtBlock(const uint8_t* block, PixelFormat format, uint32_t texels[16]);
 
+// True for a picture kept as blocks whose blocks hold only transparent black beyond its right and
+// bottom edges (always where its sides are multiples of 4): drawn from its blocks, it leaves what
+// lies beyond its edges as a cleared texture has it. False for a decoded picture.
+bool BlocksClearPastEdges(const Image& image);
+
 // Decodes the blocks of a picture kept as blocks into its pixels and lets the blocks go; false
 // (the picture as it was) when the memory cannot be had. Nothing to do for a decoded picture.
 bool DecodeKeptBlocks(Image& image);

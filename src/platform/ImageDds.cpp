@@ -128,6 +128,27 @@ void DecodeDxtBlock(const uint8_t* block, PixelFormat format, uint32_t texels[16
     }
 }
 
+bool BlocksClearPastEdges(const Image& image) {
+    if (image.blocks.empty()) return false;
+    if (image.width % 4 == 0 && image.height % 4 == 0) return true;
+    const size_t blockBytes = DxtBlockBytes(image.format);
+    const int across = (image.width + 3) / 4, down = (image.height + 3) / 4;
+    for (int by = 0; by < down; ++by) {
+        // Only the last column of blocks, and the whole of the last row, reach past an edge.
+        const bool lastRow = by == down - 1 && image.height % 4 != 0;
+        for (int bx = lastRow ? 0 : across - 1; bx < across; ++bx) {
+            uint32_t texels[16];
+            DecodeDxtBlock(image.blocks.data() + (static_cast<size_t>(by) * across + bx) * blockBytes, image.format,
+                           texels);
+            for (int t = 0; t < 16; ++t) {
+                const int x = bx * 4 + t % 4, y = by * 4 + t / 4;
+                if ((x >= image.width || y >= image.height) && texels[t] != 0) return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool DecodeKeptBlocks(Image& image) {
     if (image.blocks.empty()) return true;
     Image decoded;

@@ -3,8 +3,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/Audio.h"
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -13,16 +15,45 @@ namespace {
 // The stream that last started the music; the mixer plays one at a time.
 const MusicStream* g_CurrentStream = nullptr;
 
+// The music of the Ogg data the source reads from its start, or null. The mixer closes the
+// source with the music; when there is none, it is closed here at once.
+Mix_Music* LoadOgg(SDL_RWops* source) {
+    if (!source) return nullptr;
+    uint8_t signature[4];
+    if (SDL_RWread(source, signature, 1, sizeof signature) != sizeof signature ||
+        !IsOggData(signature, sizeof signature) || SDL_RWseek(source, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(source);
+        return nullptr;
+    }
+    return Mix_LoadMUS_RW(source, 1);
+}
+
 }  // namespace
 
 MusicStream::MusicStream(std::vector<uint8_t> image) : image_(std::move(image)), session_(AudioSession()) {}
 
 std::unique_ptr<MusicStream> MusicStream::FromMemory(std::vector<uint8_t> image) {
-    if (!AudioSession() || !IsOggData(image.data(), image.size()) || image.size() > INT32_MAX) return nullptr;
+    if (!AudioSession() || image.size() > INT32_MAX) return nullptr;
     std::unique_ptr<MusicStream> stream(new MusicStream(std::move(image)));
-    SDL_RWops* source = SDL_RWFromConstMem(stream->image_.data(), static_cast<int>(stream->image_.size()));
-    stream->music_ = Mix_LoadMUS_RW(source, 1);
+    stream->music_ =
+        LoadOgg(SDL_RWFromConstMem(stream->image_.data(), static_cast<int>(stream->image_.size())));
     if (!stream->music_) return nullptr;
+    return stream;
+}
+
+std::unique_ptr<MusicStream> MusicStream::FromFile(const std::string& path) {
+    if (!AudioSession()) return nullptr;
+    std::FILE* file = OpenFileToRead(path);
+    if (!file) return nullptr;
+    SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+    if (!source) {
+        std::fclose(file);
+        return nullptr;
+    }
+    Mix_Music* music = LoadOgg(source);
+    if (!music) return nullptr;
+    std::unique_ptr<MusicStream> stream(new MusicStream({}));
+    stream->music_ = music;
     return stream;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The mixer's music object, as the mixer declares it.
@@ -16,6 +17,8 @@ public:
     // Ogg Vorbis data (see IsOggData), which the stream keeps and plays from. Null when the
     // output is not open or the data is not Ogg or cannot be decoded.
     static std::unique_ptr<MusicStream> FromMemory(std::vector<uint8_t> image);
+    // The same, read from the file (a game path) as it plays; a regular file only.
+    static std::unique_ptr<MusicStream> FromFile(const std::string& path);
 
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
@@ -45,7 +48,7 @@ private:
     bool IsCurrent() const;
     void Start(bool loop, double position);
 
-    std::vector<uint8_t> image_;
+    std::vector<uint8_t> image_;  // what a stream from memory reads
     Mix_Music* music_ = nullptr;
     uint32_t session_;
     bool loop_ = false;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/MusicStream.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -173,6 +176,23 @@ TEST_F(Audio, MusicPausesStopsAndGoesOnWhereItStood) {
     EXPECT_FALSE(music->IsPlaying());
     music->Pause();  // not the one playing: no effect on the other
     EXPECT_FALSE(other->IsPaused());
+}
+
+TEST_F(Audio, MusicStreamsFromARegularOggFileByItsGamePath) {
+    TempFolder folder;
+    const std::vector<uint8_t> track = Fixture("silence-5s.ogg");
+    folder.Write("Music/Track.ogg", std::string(track.begin(), track.end()));
+    const std::vector<uint8_t> wav = SilentWav(0.5);
+    folder.Write("Music/Track.wav", std::string(wav.begin(), wav.end()));
+    ASSERT_EQ(mkfifo((folder / "Music/fifo.ogg").c_str(), 0600), 0);
+
+    auto music = platform::MusicStream::FromFile(folder.Path() + "\\MUSIC\\track.OGG");
+    ASSERT_TRUE(music);
+    music->Play(false, true);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_GT(WaitForPosition(*music, 0.1), 0.1);
+    for (const char* refused : {"Music/Track.wav", "Music/Missing.ogg", "Music", "Music/fifo.ogg"})
+        EXPECT_FALSE(platform::MusicStream::FromFile(folder / refused)) << refused;
 }
 
 TEST_F(Audio, ATrackPlayedOnceEnds) {

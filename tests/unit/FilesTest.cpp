@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -55,16 +56,23 @@ TEST(Files, ReadsOnlyRegularFiles) {
     EXPECT_TRUE(platform::IsReadableFile(temp / "folder/file.BIN"));
     ASSERT_TRUE(platform::ReadFile(temp / "FOLDER/File.bin", bytes));
     EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 0, 'b'}));
+    std::FILE* file = platform::OpenFileToRead(temp / "folder/FILE.bin");
+    ASSERT_NE(file, nullptr);
+    char read[4] = {};
+    EXPECT_EQ(std::fread(read, 1, sizeof read, file), 3u);
+    EXPECT_EQ(std::string(read, 3), std::string("a\0b", 3));
+    std::fclose(file);
     EXPECT_FALSE(platform::IsReadableFile(temp / "Folder"));
-    EXPECT_FALSE(platform::ReadFile(temp / "Folder", bytes));
     EXPECT_FALSE(platform::IsReadableFile(temp / "Folder/Missing"));
-    EXPECT_FALSE(platform::ReadFile(temp / "Folder/Missing", bytes));
-    // A device without end and a FIFO without a writer: both refused at once, nothing read.
+    // A folder, a missing file, a device without end and a FIFO without a writer: all refused at
+    // once, nothing read.
     ASSERT_EQ(mkfifo((temp / "Folder/fifo").c_str(), 0600), 0);
-    for (const std::string& other : {std::string("/dev/zero"), temp / "Folder/fifo"}) {
+    for (const std::string& other :
+         {temp / "Folder", temp / "Folder/Missing", std::string("/dev/zero"), temp / "Folder/fifo"}) {
         bytes = {1};
         EXPECT_FALSE(platform::ReadFile(other, bytes)) << other;
         EXPECT_TRUE(bytes.empty()) << other;
+        EXPECT_EQ(platform::OpenFileToRead(other), nullptr) << other;
     }
 }
 

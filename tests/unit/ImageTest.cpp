@@ -351,6 +351,52 @@ TEST(ImageDecode, DxtPicturesKeptAsBlocksDecodeLaterToTheSamePixels) {
     }
 }
 
+// A DXT5 block of opaque white texels where `white` has a bit, transparent black elsewhere.
+Bytes WhiteTexelsBlock(uint16_t white) {
+    uint64_t alphaIndices = 0;
+    uint32_t colourIndices = 0;
+    for (int t = 0; t < 16; ++t) {
+        if (white >> t & 1) continue;
+        alphaIndices |= uint64_t{1} << (3 * t);  // alpha 0
+        colourIndices |= uint32_t{1} << (2 * t);  // black
+    }
+    Bytes block{255, 0};
+    for (int b = 0; b < 6; ++b) block.push_back(static_cast<uint8_t>(alphaIndices >> (8 * b)));
+    Append(block, Words16({0xFFFF, 0x0000}));
+    Put32(block, colourIndices);
+    return block;
+}
+
+TEST(ImageDecode, BlocksAreClearPastThePicturesEdgesOnlyWhereTheyHoldTransparentBlack) {
+    // A 6 x 5 picture in 2 x 2 blocks: the right blocks hold two columns past its edge, the
+    // bottom ones three rows. Masks are of texels 0 to 15, row by row.
+    constexpr uint16_t kAll = 0xFFFF, kLeftHalf = 0x3333, kTopRow = 0x000F, kTopLeft = 0x0003;
+    struct Case {
+        const char* label;
+        int width, height;
+        std::vector<uint16_t> blocks;
+        bool clear;
+    } cases[] = {
+        {"whole blocks", 8, 8, {kAll, kAll, kAll, kAll}, true},
+        {"transparent black past both edges", 6, 5, {kAll, kLeftHalf, kTopRow, kTopLeft}, true},
+        {"a texel past the right edge", 6, 5, {kAll, kLeftHalf | 0x0400, kTopRow, kTopLeft}, false},
+        {"a texel below the bottom edge", 6, 5, {kAll, kLeftHalf, kTopRow | 0x0100, kTopLeft}, false},
+        {"a texel past both", 6, 5, {kAll, kLeftHalf, kTopRow, kTopLeft | 0x8000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Image image;
+        image.width = c.width;
+        image.height = c.height;
+        image.format = PixelFormat::DXT5;
+        for (uint16_t white : c.blocks) Append(image.blocks, WhiteTexelsBlock(white));
+        EXPECT_EQ(platform::BlocksClearPastEdges(image), c.clear);
+        ASSERT_TRUE(platform::DecodeKeptBlocks(image));
+        EXPECT_EQ(image.argb.front(), kWhite);
+        EXPECT_FALSE(platform::BlocksClearPastEdges(image));  // decoded
+    }
+}
+
 TEST(ImageDecode, EveryTruncationOfAGoodFileFailsCleanly) {
     for (const DecodeCase& c : LosslessCases()) {
         SCOPED_TRACE(c.label);
