@@ -236,7 +236,8 @@ void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
 
 Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const {
     if (texture == nullptr) return ShadingFor(TexelAlphas::Opaque, vertices);  // the white texel
-    if (CoversScene(vertices)) {
+    if (CoversScene(vertices) || (filter_ == Filter::Point && SamplesInside(vertices, texture->Width(),
+                                                                           texture->Height(), kPixelCentres))) {
         float u0 = vertices[0].u, u1 = u0, v0 = vertices[0].v, v1 = v0;
         for (int i = 1; i < 4; ++i) {
             u0 = std::min(u0, vertices[i].u);

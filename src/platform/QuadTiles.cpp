@@ -12,19 +12,29 @@ namespace {
 constexpr double kCentreMargin = 1.0 / 32.0;
 constexpr double kLengthSlack = 1.0 / 4096.0;
 
-// The cuts along one axis, from scene position p0 at texture coordinate c0 to p1 at c1, of a
-// texture `side` texels long, with pixel centres at whole numbers plus `centre`.
-bool AxisCuts(float p0, float p1, float c0, float c1, int side, int tileSide, float centre,
-              std::vector<TileCut>& cuts) {
+// True when one axis, from scene position p0 at texture coordinate c0 to p1 at c1, of a texture
+// `side` texels long, runs at one texel a scene unit inside the texture with pixel centres (at
+// whole numbers plus `centre`) well inside texels.
+bool OneTexelAPixel(float p0, float p1, float c0, float c1, int side, float centre) {
     const double t0 = static_cast<double>(c0) * side, t1 = static_cast<double>(c1) * side;
     const double length = static_cast<double>(p1) - p0;
-    if (std::abs(length) < 2.0 * tileSide || std::abs(std::abs(t1 - t0) - std::abs(length)) > kLengthSlack ||
-        std::min(t0, t1) < 0.0 || std::max(t0, t1) > side)
+    if (length == 0.0 || std::abs(std::abs(t1 - t0) - std::abs(length)) > kLengthSlack || std::min(t0, t1) < 0.0 ||
+        std::max(t0, t1) > side)
         return false;
     const double step = (t1 - t0) / length;  // texels a scene unit: 1 or -1, near enough
     double phase = t0 + step * (centre - p0);
     phase -= std::floor(phase);
-    if (phase < kCentreMargin || phase > 1.0 - kCentreMargin) return false;
+    return phase >= kCentreMargin && phase <= 1.0 - kCentreMargin;
+}
+
+// The cuts along one axis, from scene position p0 at texture coordinate c0 to p1 at c1, of a
+// texture `side` texels long, with pixel centres at whole numbers plus `centre`.
+bool AxisCuts(float p0, float p1, float c0, float c1, int side, int tileSide, float centre,
+              std::vector<TileCut>& cuts) {
+    if (std::abs(static_cast<double>(p1) - p0) < 2.0 * tileSide || !OneTexelAPixel(p0, p1, c0, c1, side, centre))
+        return false;
+    const double t0 = static_cast<double>(c0) * side, t1 = static_cast<double>(c1) * side;
+    const double step = (t1 - t0) / (static_cast<double>(p1) - p0);
 
     // The tiles' edges strictly between the ends, in the order from t0 to t1.
     std::vector<double> edges{t0};
@@ -49,15 +59,24 @@ bool AxisCuts(float p0, float p1, float c0, float c1, int side, int tileSide, fl
     return true;
 }
 
+// A rectangle with sides along the axes, its texture coordinates running along its sides.
+bool AlongAxes(const SpriteVertex q[4]) {
+    const bool rectangle = q[0].y == q[1].y && q[2].y == q[3].y && q[1].x == q[2].x && q[3].x == q[0].x;
+    const bool alongSides = q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v && q[2].v == q[3].v;
+    return rectangle && alongSides;
+}
+
 }  // namespace
 
 bool CutAlongTiles(const SpriteVertex q[4], int width, int height, int tileSide, PixelCentres centres,
                    TileCuts& cuts) {
-    const bool rectangle = q[0].y == q[1].y && q[2].y == q[3].y && q[1].x == q[2].x && q[3].x == q[0].x;
-    const bool alongSides = q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v && q[2].v == q[3].v;
-    return rectangle && alongSides &&
-           AxisCuts(q[0].x, q[1].x, q[0].u, q[1].u, width, tileSide, centres.x, cuts.across) &&
+    return AlongAxes(q) && AxisCuts(q[0].x, q[1].x, q[0].u, q[1].u, width, tileSide, centres.x, cuts.across) &&
            AxisCuts(q[0].y, q[3].y, q[0].v, q[3].v, height, tileSide, centres.y, cuts.down);
+}
+
+bool SamplesInside(const SpriteVertex q[4], int width, int height, PixelCentres centres) {
+    return AlongAxes(q) && OneTexelAPixel(q[0].x, q[1].x, q[0].u, q[1].u, width, centres.x) &&
+           OneTexelAPixel(q[0].y, q[3].y, q[0].v, q[3].v, height, centres.y);
 }
 
 void PieceCorners(const TileCuts& cuts, size_t i0, size_t i1, size_t j0, size_t j1, uint32_t color,

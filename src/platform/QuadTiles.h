@@ -38,6 +38,11 @@ struct PixelCentres {
 bool CutAlongTiles(const SpriteVertex quad[4], int width, int height, int tileSide, PixelCentres centres,
                    TileCuts& cuts);
 
+// True when the quad (corners as CutAlongTiles takes them) is drawn at one texel a pixel, mirrored
+// or not, inside its texture, with every pixel's centre well inside a texel: each pixel then
+// samples a texel strictly inside the quad's texture coordinates.
+bool SamplesInside(const SpriteVertex quad[4], int width, int height, PixelCentres centres);
+
 // The corners of the piece between cuts across[i0] and across[i1] and down[j0] and down[j1], in
 // the quad's corner order and the given colour.
 void PieceCorners(const TileCuts& cuts, size_t i0, size_t i1, size_t j0, size_t j1, uint32_t color,

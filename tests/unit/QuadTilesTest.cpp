@@ -75,4 +75,33 @@ TEST(QuadTiles, LeaveWholeWhatACutCouldChange) {
     EXPECT_FALSE(CutAlongTiles(turned, 256, 256, 32, kCentres, cuts));
 }
 
+// A quad samples strictly inside its texture coordinates only where it is drawn at one texel a
+// pixel with pixel centres well inside texels; its size does not matter.
+TEST(QuadTiles, SamplesInsideOnlyAtOneTexelAPixelWithCentresInsideTexels) {
+    struct Case {
+        const char* what;
+        Placed at;
+        bool inside;
+    } cases[] = {
+        {"a cell on whole pixels", {-100.5f, 50.5f, 40, 40, 0, 0, 40, 40}, true},
+        {"mirrored", {-100.5f, 50.5f, 40, 40, 40, 0, 0, 40}, true},
+        {"between pixels", {-100.25f, 50.75f, 40, 40, 0, 0, 40, 40}, true},
+        {"one pixel", {-100.5f, 50.5f, 1, 1, 7, 7, 8, 8}, true},
+        {"scaled", {-100.5f, 50.5f, 80, 40, 0, 0, 40, 40}, false},
+        {"past the texture", {-100.5f, 50.5f, 40, 40, 230, 0, 270, 40}, false},
+        {"pixel centres on texels' edges", {-100.0f - 1.0f / 256, 50.5f, 40, 40, 0, 0, 40, 40}, false},
+        {"no width", {-100.5f, 50.5f, 0, 40, 0, 0, 0, 40}, false},
+    };
+    for (const Case& c : cases) {
+        SpriteVertex q[4];
+        Corners(c.at, q);
+        EXPECT_EQ(SamplesInside(q, 256, 256, kCentres), c.inside) << c.what;
+    }
+    SpriteVertex turned[4];
+    Corners({-100.5f, 50.5f, 40, 40, 0, 0, 40, 40}, turned);
+    std::swap(turned[1].u, turned[3].u);
+    std::swap(turned[1].v, turned[3].v);
+    EXPECT_FALSE(SamplesInside(turned, 256, 256, kCentres));
+}
+
 }  // namespace
