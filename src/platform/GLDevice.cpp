@@ -247,7 +247,7 @@ Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex verti
         }
         if (texture->OpaqueWithin(u0, v0, u1, v1)) return ShadingFor(TexelAlphas::Opaque, vertices);
     }
-    return ShadingFor(texture->HardAlpha() ? TexelAlphas::Hard : TexelAlphas::Soft, vertices);
+    return ShadingFor(TexelAlphas::Soft, vertices);
 }
 
 Shading GLDevice::ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4]) const {
@@ -261,8 +261,9 @@ Shading GLDevice::ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4])
     return white ? Shading::BlendedTexels : Shading::Blended;
 }
 
-// Texels of alpha 0 are dropped by the alpha test in every shading but the opaque one, which no
-// such tile is given; the rest of each row goes in runs of tiles of one shading.
+// Texels of alpha 0 leave the pixels below as they are in the normal blend and are dropped by the
+// alpha test in the others; the opaque shadings are given no such tile. So transparent tiles are
+// left out, and the rest of each row goes in runs of tiles of one shading.
 bool GLDevice::DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4]) {
     const uint32_t color = vertices[0].color;
     if (filter_ != Filter::Point || vertices[1].color != color || vertices[2].color != color ||

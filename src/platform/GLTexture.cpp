@@ -102,13 +102,11 @@ void GLTexture::Alphas::Add(const uint32_t* texels, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const uint32_t alpha = texels[i] >> 24;
         opaque = opaque && alpha == 0xFF;
-        hard = hard && (alpha == 0 || alpha == 0xFF);
     }
 }
 
 void GLTexture::NoteFilled(const TexelRect& filled, const Alphas& alphas) {
     const bool opaque = alphas.opaque;
-    hardAlpha_ = hardAlpha_ && alphas.hard;
     auto area = [](const TexelRect& r) { return int64_t{r.x1 - r.x0} * (r.y1 - r.y0); };
     if (opaque && area(filled) > area(opaque_))
         opaque_ = filled;

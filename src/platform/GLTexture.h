@@ -1,7 +1,7 @@
-// A texture of the OpenGL device with one level: RGBA8 whose texels keep the precision of the
-// format the game asked for, or one of the DXT formats kept in its blocks. It knows whether every
-// texel's alpha is 0 or 255, a rectangle of texels of alpha 255 and the alphas of each tile (the
-// device leaves blending and the alpha test out where that gives the same pixels).
+// A texture of the OpenGL device with one level: 8 bits a channel (in the back buffer's B, G, R, A
+// layout) whose texels keep the precision of the format the game asked for, or one of the DXT
+// formats kept in its blocks. It knows a rectangle of texels of alpha 255 and the alphas of each
+// tile (the device leaves blending and the alpha test out where that gives the same pixels).
 #pragma once
 
 #include <cstddef>
@@ -30,8 +30,6 @@ public:
     void FillBlocks(int x, int y, int across, int down, const uint8_t* blocks) override;
 
     GLuint Name() const { return name_; }
-    // True while no texel with an alpha between 0 and 255 was filled in.
-    bool HardAlpha() const { return hardAlpha_; }
     // True when every texel that a point sampler takes for texture coordinates strictly inside
     // (u0, v0) to (u1, v1) has alpha 255.
     bool OpaqueWithin(float u0, float v0, float u1, float v1) const;
@@ -46,10 +44,9 @@ private:
 
     GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, int height, PixelFormat format,
               bool blocks);
-    // Whether the texels seen so far all have alpha 255, and all alpha 0 or 255.
+    // Whether the texels seen so far all have alpha 255.
     struct Alphas {
         bool opaque = true;
-        bool hard = true;
         void Add(const uint32_t* texels, size_t count);
     };
 
@@ -65,7 +62,6 @@ private:
     int height_;
     PixelFormat format_;
     bool blocks_;            // kept in DXT blocks
-    bool hardAlpha_ = true;  // made transparent black
     TexelRect opaque_;       // of alpha 255; empty at first
     AlphaTiles tiles_;
 };
