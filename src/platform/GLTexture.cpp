@@ -48,7 +48,7 @@ GLuint GLTexture::Make(const GLFunctions& gl, int width, int height, PixelFormat
         // The texture takes the layout of the texels handed over, B, G, R, A bytes, as the back
         // buffer does (see GLDevice::CreateBackBuffer): a software rasteriser then samples it and
         // writes the back buffer without reordering a channel, on a path of its own that shades
-        // up to five times faster (Mesa's llvmpipe; named GL_RGBA8, its texels are kept R, G, B, A).
+        // several times faster (Mesa's llvmpipe; named GL_RGBA8, its texels are kept R, G, B, A).
         std::vector<uint32_t> clear(static_cast<size_t>(width) * height, 0);
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                       clear.data());

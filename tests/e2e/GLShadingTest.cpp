@@ -1,6 +1,7 @@
 // The OpenGL device leaves blending and the alpha test out where they cannot change a pixel; these
 // scenes are drawn where leaving them out wrongly would show: soft vertex alpha, the glow blend, a
-// picture's transparent surround, texels between transparent and opaque, and the order of draws.
+// picture's transparent surround, texels between transparent and opaque (in the normal blend, with
+// no alpha test, a texel of alpha 0 must leave the pixel exactly as it is), and the order of draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,10 +92,13 @@ TEST_F(GLShadingTest, TransparentTexelsAreDroppedAndSoftOnesBlend) {
     refilled->Fill(1, 1, 1, 1, &softGreen, 1);
     device->BeginScene();
     Draw(*holed, {0, 0, 100, 100});
+    Draw(*holed, {0, 100, 100, 100}, 0x80FFFFFFu);
     Draw(*refilled, {200, 0, 800, 600});
     ReadBack();
     EXPECT_EQ(Pixel(10, 10), kRed);
     EXPECT_EQ(Pixel(60, 10), kBackground);
+    EXPECT_EQ(Pixel(60, 110), kBackground);  // under soft vertex alpha too
+    EXPECT_TRUE(Near(Pixel(10, 110), Blended(0x80FF0000u, kBackground)));
     EXPECT_EQ(Pixel(10, 60), kGreen);
     EXPECT_EQ(Pixel(210, 10), kBlue);
     EXPECT_TRUE(Near(Pixel(700, 400), Blended(softGreen, kBackground)));
@@ -106,10 +110,10 @@ TEST_F(GLShadingTest, DrawsKeepTheirOrderAcrossShadings) {
     auto soft = MakeTexture(2, 2, 2, {0x80000000u | (kBlue & 0xFFFFFF), 0x80000000u | (kBlue & 0xFFFFFF),
                                       0x80000000u | (kBlue & 0xFFFFFF), 0x80000000u | (kBlue & 0xFFFFFF)});
     device->BeginScene();
-    Draw(*red, kWholeScene);             // no blending, no alpha test
+    Draw(*red, kWholeScene);             // its texels as they are, no blending
     Draw(*soft, {0, 0, 200, 200});       // blended
-    Draw(*holed, {100, 100, 200, 200});  // the alpha test only
-    Draw(*red, {250, 250, 50, 50});      // the alpha test only
+    Draw(*holed, {100, 100, 200, 200});  // blended, its texels of alpha 0 leaving the pixels
+    Draw(*red, {250, 250, 50, 50});      // blended (scaled: its texels may not be known opaque)
     ReadBack();
     const uint32_t blueOverRed = Blended(0x800000FFu, kRed);
     EXPECT_TRUE(Near(Pixel(50, 50), blueOverRed));
