@@ -263,7 +263,9 @@ Shading GLDevice::ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4])
 
 // Texels of alpha 0 leave the pixels below as they are in the normal blend and are dropped by the
 // alpha test in the others; the opaque shadings are given no such tile. So transparent tiles are
-// left out, and the rest of each row goes in runs of tiles of one shading.
+// left out, and the rest goes in rectangles of tiles of one shading: runs along each row of tiles,
+// each run joined with the same run of the rows below it (a software rasteriser pays for every
+// piece, so the fewer the better).
 bool GLDevice::DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4]) {
     const uint32_t color = vertices[0].color;
     if (filter_ != Filter::Point || vertices[1].color != color || vertices[2].color != color ||
@@ -271,22 +273,47 @@ bool GLDevice::DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4
         !CutAlongTiles(vertices, texture.Width(), texture.Height(), AlphaTiles::kSide, kPixelCentres, cuts_))
         return false;
     const AlphaTiles& tiles = texture.Tiles();
+    const size_t columns = cuts_.across.size() - 1, rows = cuts_.down.size() - 1;
+    auto drawnWith = [&](size_t i, size_t j, Shading shading) {
+        const TexelAlphas alphas = tiles.At(cuts_.across[i].tile, cuts_.down[j].tile);
+        return alphas != TexelAlphas::Transparent && ShadingFor(alphas, vertices) == shading;
+    };
+    auto draw = [&](const TileRun& run, size_t lastRow, Shading shading) {
+        SpriteVertex corners[4];
+        PieceCorners(cuts_, run.begin, run.end, run.firstRow, lastRow + 1, color, corners);
+        batch_.Add(texture.Name(), corners, filter_, shading);
+    };
     for (Shading shading : kPieceOrder) {
-        for (size_t j = 0; j + 1 < cuts_.down.size(); ++j) {
-            const int row = cuts_.down[j].tile;
-            size_t i = 0;
-            while (i + 1 < cuts_.across.size()) {
-                const TexelAlphas alphas = tiles.At(cuts_.across[i].tile, row);
-                size_t end = i + 1;
-                while (end + 1 < cuts_.across.size() && tiles.At(cuts_.across[end].tile, row) == alphas) ++end;
-                if (alphas != TexelAlphas::Transparent && ShadingFor(alphas, vertices) == shading) {
-                    SpriteVertex corners[4];
-                    PieceCorners(cuts_, i, end, j, j + 1, color, corners);
-                    batch_.Add(texture.Name(), corners, filter_, shading);
+        open_.clear();
+        for (size_t j = 0; j < rows; ++j) {
+            row_.clear();
+            for (size_t i = 0; i < columns;) {
+                if (!drawnWith(i, j, shading)) {
+                    ++i;
+                    continue;
                 }
+                size_t end = i + 1;
+                while (end < columns && drawnWith(end, j, shading)) ++end;
+                row_.push_back({i, end, j});
                 i = end;
             }
+            // A run open since an earlier row goes on where this row has the same run, and is drawn
+            // where not; both lists are in column order.
+            size_t next = 0;
+            for (TileRun& run : row_) {
+                while (next < open_.size() && open_[next].begin < run.begin) draw(open_[next++], j - 1, shading);
+                if (next < open_.size() && open_[next].begin == run.begin) {
+                    if (open_[next].end == run.end)
+                        run.firstRow = open_[next].firstRow;
+                    else
+                        draw(open_[next], j - 1, shading);
+                    ++next;
+                }
+            }
+            while (next < open_.size()) draw(open_[next++], j - 1, shading);
+            std::swap(open_, row_);
         }
+        for (const TileRun& run : open_) draw(run, rows - 1, shading);
     }
     return true;
 }

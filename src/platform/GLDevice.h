@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/GLQuadBatch.h"
 #include "platform/GLSceneProgram.h"
@@ -86,6 +87,11 @@ private:
     GLSceneProgram programs_[kFragmentShaders];  // of each fragment shader, in its order
     GLQuadBatch batch_;
     TileCuts cuts_;  // of the quad drawn in pieces
+    // Tiles begin to end (cut indices) of rows firstRow onwards, of one shading.
+    struct TileRun {
+        size_t begin, end, firstRow;
+    };
+    std::vector<TileRun> open_, row_;  // the runs still growing down, and those of the row at hand
     PresentPacer pacer_{PresentPacer::SystemClock()};
     GLuint whiteTexture_ = 0;  // bound for untextured draws
     GLuint backBuffer_ = 0;    // framebuffer object

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "GLSceneTest.h"
@@ -20,14 +21,15 @@ constexpr int kPictureWidth = 200, kPictureHeight = 180;  // filled in at its to
 constexpr int kTile = AlphaTiles::kSide;
 
 // Tiles of four kinds in turn: transparent, opaque, alpha 0 and 255 only, soft; and a soft texel
-// in an otherwise opaque tile. No texel has any red.
-std::vector<uint32_t> Picture() {
+// in an otherwise opaque tile. No texel has any red. In the columns picture each column of tiles
+// is of one kind all the way down, so that the pieces of rows of tiles join into taller ones.
+std::vector<uint32_t> Picture(bool columns) {
     std::vector<uint32_t> texels(static_cast<size_t>(kPictureWidth) * kPictureHeight);
     for (int y = 0; y < kPictureHeight; ++y)
         for (int x = 0; x < kPictureWidth; ++x) {
             const uint32_t colour = static_cast<uint32_t>(x) << 8 | static_cast<uint32_t>(y);
             uint32_t alpha = 0;
-            switch ((x / kTile + 2 * (y / kTile)) % 4) {
+            switch ((x / kTile + (columns ? 0 : 2 * (y / kTile))) % 4) {
             case 1: alpha = x == 40 && y == 10 ? 0x90 : 0xFF; break;
             case 2: alpha = (x + y) % 3 != 0 ? 0xFF : 0; break;
             case 3: alpha = static_cast<uint32_t>(64 + x % 128); break;
@@ -73,7 +75,7 @@ protected:
     }
 
     std::vector<uint32_t> DrawnWith(DeviceTexture& texture, const TiledCase& c, const uint32_t colours[4],
-                                    const char* how) {
+                                    const std::string& name) {
         device->Clear(kBackground);
         DrawStripes(*device, *pViewportVB);
         SpriteVertex quad[4];
@@ -86,45 +88,49 @@ protected:
         int width = 0, height = 0;
         std::vector<uint32_t> argb;
         EXPECT_TRUE(device->ReadBack(argb, width, height));
-        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-tiled-" + c.name + "-" + how + ".png", argb, width,
-                             height));
+        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-tiled-" + name + ".png", argb, width, height));
         return argb;
+    }
+
+    // Every case drawn in pieces and whole gives the same pixels.
+    void ExpectPiecesGiveTheWhole(const std::vector<uint32_t>& picture, const std::string& prefix) {
+        auto texture = MakeTexture(kSide, kPictureWidth, kPictureHeight, picture);
+        ASSERT_NE(texture, nullptr);
+        const TiledCase cases[] = {
+            {"placed", 37, 21, 0, 0, 256, 256},
+            {"between-pixels", 100.3f, 50.7f, 0, 0, 256, 256},
+            {"mirrored", 300, 100, 256, 0, 0, 256},
+            {"upside-down", 500, 300, 0, 256, 256, 0},
+            {"part-off-screen", 650, 450, 0, 0, 256, 256},
+            {"part-of-the-picture", 10, 300, 10, 5, 190, 175},
+            {"mirrored-part", 410, 20, 183, 171, 7, 3},
+            {"glow", 200, 200, 0, 0, 256, 256, BlendMode::Glow},
+        };
+        const uint32_t oneColour[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+        const uint32_t redsDiffer[4] = {0xFFFFFFFFu, 0xFF00FFFFu, 0xFF40FFFFu, 0xFF80FFFFu};
+        for (const TiledCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            SpriteVertex quad[4];
+            Quad(c, oneColour, quad);
+            TileCuts cuts;
+            ASSERT_TRUE(CutAlongTiles(quad, kSide, kSide, kTile, {1.0f / 256, -1.0f / 256}, cuts));
+            const std::vector<uint32_t> pieces = DrawnWith(*texture, c, oneColour, prefix + c.name + "-pieces");
+            const std::vector<uint32_t> whole = DrawnWith(*texture, c, redsDiffer, prefix + c.name + "-whole");
+            ASSERT_EQ(pieces.size(), whole.size());
+            int differing = 0, shown = 0;
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                differing += pieces[i] != whole[i];
+                shown += whole[i] != kBackground && whole[i] != 0xFF906030u;
+            }
+            EXPECT_EQ(differing, 0);
+            EXPECT_GT(shown, 1000);  // the picture was drawn
+        }
     }
 };
 
 TEST_F(GLTiledQuadTest, APictureDrawnInPiecesGivesThePixelsOfThePictureDrawnWhole) {
-    const std::vector<uint32_t> picture = Picture();
-    auto texture = MakeTexture(kSide, kPictureWidth, kPictureHeight, picture);
-    ASSERT_NE(texture, nullptr);
-    const TiledCase cases[] = {
-        {"placed", 37, 21, 0, 0, 256, 256},
-        {"between-pixels", 100.3f, 50.7f, 0, 0, 256, 256},
-        {"mirrored", 300, 100, 256, 0, 0, 256},
-        {"upside-down", 500, 300, 0, 256, 256, 0},
-        {"part-off-screen", 650, 450, 0, 0, 256, 256},
-        {"part-of-the-picture", 10, 300, 10, 5, 190, 175},
-        {"mirrored-part", 410, 20, 183, 171, 7, 3},
-        {"glow", 200, 200, 0, 0, 256, 256, BlendMode::Glow},
-    };
-    const uint32_t oneColour[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
-    const uint32_t redsDiffer[4] = {0xFFFFFFFFu, 0xFF00FFFFu, 0xFF40FFFFu, 0xFF80FFFFu};
-    for (const TiledCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SpriteVertex quad[4];
-        Quad(c, oneColour, quad);
-        TileCuts cuts;
-        ASSERT_TRUE(CutAlongTiles(quad, kSide, kSide, kTile, {1.0f / 256, -1.0f / 256}, cuts));
-        const std::vector<uint32_t> pieces = DrawnWith(*texture, c, oneColour, "pieces");
-        const std::vector<uint32_t> whole = DrawnWith(*texture, c, redsDiffer, "whole");
-        ASSERT_EQ(pieces.size(), whole.size());
-        int differing = 0, shown = 0;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            differing += pieces[i] != whole[i];
-            shown += whole[i] != kBackground && whole[i] != 0xFF906030u;
-        }
-        EXPECT_EQ(differing, 0);
-        EXPECT_GT(shown, 1000);  // the picture was drawn
-    }
+    ExpectPiecesGiveTheWhole(Picture(false), "");
+    ExpectPiecesGiveTheWhole(Picture(true), "columns-");
 }
 
 }  // namespace
