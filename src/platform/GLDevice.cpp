@@ -54,12 +54,9 @@ GLDevice::GLDevice(uint32_t windowId, std::shared_ptr<GLShared> shared)
 
 bool GLDevice::Init(const PresentParams& params, std::string& error) {
     const GLFunctions& gl = shared_->gl;
-    GLuint programs[kFragmentShaders] = {};
-    for (int i = 0; i < kFragmentShaders; ++i) {
+    for (int i = 0; i < kFragmentShaders; ++i)
         if (!CreateSceneProgram(gl, static_cast<FragmentShader>(i), programs_[i], error)) return false;
-        programs[i] = programs_[i].program;
-    }
-    if (!batch_.Create(programs)) {
+    if (!batch_.Create(programs_)) {
         error = "OpenGL vertex buffer not made";
         return false;
     }
@@ -235,7 +232,7 @@ void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
 }
 
 Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const {
-    if (texture == nullptr) return ShadingFor(TexelAlphas::Opaque, vertices);  // the white texel
+    if (texture == nullptr) return ShadingFor(true, vertices);  // the white texel
     if (CoversScene(vertices) || (filter_ == Filter::Point && SamplesInside(vertices, texture->Width(),
                                                                            texture->Height(), kPixelCentres))) {
         float u0 = vertices[0].u, u1 = u0, v0 = vertices[0].v, v1 = v0;
@@ -245,14 +242,14 @@ Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex verti
             v0 = std::min(v0, vertices[i].v);
             v1 = std::max(v1, vertices[i].v);
         }
-        if (texture->OpaqueWithin(u0, v0, u1, v1)) return ShadingFor(TexelAlphas::Opaque, vertices);
+        if (texture->OpaqueWithin(u0, v0, u1, v1)) return ShadingFor(true, vertices);
     }
-    return ShadingFor(TexelAlphas::Soft, vertices);
+    return ShadingFor(false, vertices);
 }
 
-Shading GLDevice::ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4]) const {
+Shading GLDevice::ShadingFor(bool opaqueTexels, const SpriteVertex vertices[4]) const {
     if (blend_ != BlendMode::Normal) return Shading::TestedBlend;
-    bool opaque = alphas == TexelAlphas::Opaque && filter_ == Filter::Point, white = true;
+    bool opaque = opaqueTexels && filter_ == Filter::Point, white = true;
     for (int i = 0; i < 4; ++i) {
         opaque = opaque && vertices[i].color >> 24 == 0xFF;
         white = white && vertices[i].color == 0xFFFFFFFFu;
@@ -276,7 +273,7 @@ bool GLDevice::DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4
     const size_t columns = cuts_.across.size() - 1, rows = cuts_.down.size() - 1;
     auto drawnWith = [&](size_t i, size_t j, Shading shading) {
         const TexelAlphas alphas = tiles.At(cuts_.across[i].tile, cuts_.down[j].tile);
-        return alphas != TexelAlphas::Transparent && ShadingFor(alphas, vertices) == shading;
+        return alphas != TexelAlphas::Transparent && ShadingFor(alphas == TexelAlphas::Opaque, vertices) == shading;
     };
     auto draw = [&](const TileRun& run, size_t lastRow, Shading shading) {
         SpriteVertex corners[4];

@@ -74,8 +74,8 @@ private:
     // How a quad of these vertices and texture (null: untextured) is drawn in the current blend
     // and filter.
     Shading QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const;
-    // How a quad of these vertices whose texels have these alphas is drawn.
-    Shading ShadingFor(TexelAlphas alphas, const SpriteVertex vertices[4]) const;
+    // How a quad of these vertices is drawn, whose texels all have alpha 255 or not.
+    Shading ShadingFor(bool opaqueTexels, const SpriteVertex vertices[4]) const;
     // Draws a large point-sampled quad in pieces along its texture's tiles where that keeps every
     // pixel: transparent tiles left out, opaque ones without blending; false where it does not.
     bool DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4]);

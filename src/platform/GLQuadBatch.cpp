@@ -1,8 +1,6 @@
 #include "platform/GLQuadBatch.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <cstdint>
 #include <cstring>
 
@@ -19,8 +17,8 @@ constexpr int kTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-bool GLQuadBatch::Create(const GLuint (&programs)[kFragmentShaders]) {
-    std::copy(std::begin(programs), std::end(programs), programs_);
+bool GLQuadBatch::Create(const GLSceneProgram (&programs)[kFragmentShaders]) {
+    for (int i = 0; i < kFragmentShaders; ++i) programs_[i] = programs[i].program;
     gl_.GenVertexArrays(1, &vertexArray_);
     gl_.GenBuffers(1, &buffer_);
     gl_.GenSamplers(2, samplers_);

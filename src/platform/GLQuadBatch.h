@@ -46,7 +46,7 @@ public:
 
     // Makes the stream's vertex array and buffer and the two samplers; false when OpenGL cannot.
     // The programs are those of each fragment shader, in its order.
-    bool Create(const GLuint (&programs)[kFragmentShaders]);
+    bool Create(const GLSceneProgram (&programs)[kFragmentShaders]);
     void Destroy();
 
     // Queues a quad (corners in triangle-fan order) drawn with the texture, filter and shading;
@@ -68,6 +68,7 @@ private:
         float u, v;
     };
 
+    static FragmentShader ShaderOf(Shading shading);
     // Fresh storage of `vertices` for the ring; writing starts again at its beginning.
     void Renew(int vertices);
     // Copies the queued vertices to the ring at `first`; false when OpenGL gives no mapping.
@@ -79,8 +80,6 @@ private:
     int ringVertices_ = 0;  // size of the ring
     int ringNext_ = 0;      // first vertex not yet written since the storage was renewed
     GLuint samplers_[2] = {};  // point, bilinear
-    static FragmentShader ShaderOf(Shading shading);
-
     GLuint programs_[kFragmentShaders] = {};
     GLuint texture_ = 0;    // of the queued quads; 0 when none are queued
     Filter filter_ = Filter::Point;
