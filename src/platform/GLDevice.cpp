@@ -219,16 +219,29 @@ void GLDevice::SetTexture(DeviceTexture* texture) {
 void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
     if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == nullptr)) return;
-    const GLTexture* texture = shared_->texture != nullptr ? drawTexture_ : nullptr;
+    GLTexture* texture = shared_->texture != nullptr ? drawTexture_ : nullptr;
+    if (texture != nullptr)
+        texture->Cover(vertices, filter_ == Filter::Point && SamplesInside(vertices, texture->Width(),
+                                                                          texture->Height(), kPixelCentres));
     if (texture != nullptr && DrawTiles(*texture, vertices)) return;
-    batch_.Add(texture != nullptr ? texture->Name() : whiteTexture_, vertices, filter_, QuadShading(texture, vertices));
+    Queue(texture, vertices, QuadShading(texture, vertices));
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
     if (!Fits(buffer, sizeof(ColorVertex))) return;
     SpriteVertex corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, 0, 0};
-    batch_.Add(whiteTexture_, corners, filter_, QuadShading(nullptr, corners));
+    Queue(nullptr, corners, QuadShading(nullptr, corners));
+}
+
+void GLDevice::Queue(const GLTexture* texture, const SpriteVertex vertices[4], Shading shading) {
+    if (texture == nullptr) {
+        batch_.Add(whiteTexture_, vertices, filter_, shading);
+        return;
+    }
+    SpriteVertex held[4] = {vertices[0], vertices[1], vertices[2], vertices[3]};
+    texture->ToStorage(held);
+    batch_.Add(texture->Name(), held, filter_, shading);
 }
 
 Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const {
@@ -278,7 +291,7 @@ bool GLDevice::DrawTiles(const GLTexture& texture, const SpriteVertex vertices[4
     auto draw = [&](const TileRun& run, size_t lastRow, Shading shading) {
         SpriteVertex corners[4];
         PieceCorners(cuts_, run.begin, run.end, run.firstRow, lastRow + 1, color, corners);
-        batch_.Add(texture.Name(), corners, filter_, shading);
+        Queue(&texture, corners, shading);
     };
     for (Shading shading : kPieceOrder) {
         open_.clear();

@@ -71,6 +71,9 @@ private:
     bool HasExtension(const char* name) const;
     // True when the buffer is one of ours with the stride.
     static bool Fits(VertexBuffer& buffer, int stride);
+    // Queues a quad of the texture (null: untextured), its texture coordinates those of the texture's
+    // square, in the current filter.
+    void Queue(const GLTexture* texture, const SpriteVertex vertices[4], Shading shading);
     // How a quad of these vertices and texture (null: untextured) is drawn in the current blend
     // and filter.
     Shading QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const;

@@ -81,6 +81,8 @@ GLTexture::GLTexture(std::shared_ptr<GLShared> shared, GLuint name, int width, i
       name_(name),
       width_(width),
       height_(height),
+      storedWidth_(width),
+      storedHeight_(height),
       format_(format),
       blocks_(blocks),
       tiles_(width, height) {}
@@ -118,6 +120,9 @@ void GLTexture::NoteFilled(const TexelRect& filled, const Alphas& alphas) {
 void GLTexture::Fill(int x, int y, int w, int h, const uint32_t* argb, int pitch) {
     TexelBlock block{x, y, w, h, argb, pitch};
     if (blocks_ || !shared_->alive || !ClipBlock(block, width_, height_)) return;
+    if (block.x == 0 && block.y == 0) FitStorage(block.w, block.h);
+    if ((block.x + block.w > storedWidth_ || block.y + block.h > storedHeight_) && !Store(width_, height_)) return;
+    filled_ = true;
     std::vector<uint32_t> texels = ToTexels(format_, block);
     Alphas alphas;
     alphas.Add(texels.data(), texels.size());
@@ -136,6 +141,10 @@ void GLTexture::FillBlocks(int x, int y, int across, int down, const uint8_t* bl
     const size_t blockBytes = DxtBlockBytes(format_);
     const int shownAcross = std::min(across, (width_ - x) / 4), shownDown = std::min(down, (height_ - y) / 4);
     if (shownAcross <= 0 || shownDown <= 0) return;
+    if (x == 0 && y == 0) FitStorage(4 * shownAcross, 4 * shownDown);
+    if ((x + 4 * shownAcross > storedWidth_ || y + 4 * shownDown > storedHeight_) && !Store(width_, height_))
+        return;
+    filled_ = true;
     // The blocks kept, tightly in rows, and their texels, to learn what they make of the alpha.
     const int w = 4 * shownAcross, h = 4 * shownDown;
     std::vector<uint8_t> kept;
@@ -161,6 +170,65 @@ void GLTexture::FillBlocks(int x, int y, int across, int down, const uint8_t* bl
     gl.BindTexture(GL_TEXTURE_2D, name_);
     gl.CompressedTexSubImage2D(GL_TEXTURE_2D, 0, x, y, 4 * shownAcross, 4 * shownDown, BlockFormat(format_),
                                static_cast<GLsizei>(kept.size()), kept.data());
+}
+
+void GLTexture::FitStorage(int right, int bottom) {
+    if (!filled_) Store(right, bottom);
+}
+
+bool GLTexture::Store(int width, int height) {
+    if (width == storedWidth_ && height == storedHeight_) return true;
+    const GLFunctions& gl = shared_->gl;
+    const GLuint name = Make(gl, width, height, format_, blocks_);
+    if (name == 0) return false;
+    if (shared_->batch != nullptr) shared_->batch->FlushIfUses(name_);
+    if (filled_) {
+        // What was filled in so far goes over to the new texture (which is the larger).
+        const int keptWidth = std::min(width, storedWidth_), keptHeight = std::min(height, storedHeight_);
+        gl.BindTexture(GL_TEXTURE_2D, name_);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        if (blocks_) {
+            std::vector<uint8_t> kept(static_cast<size_t>(storedWidth_ / 4) * (storedHeight_ / 4) *
+                                      DxtBlockBytes(format_));
+            gl.GetCompressedTexImage(GL_TEXTURE_2D, 0, kept.data());
+            gl.BindTexture(GL_TEXTURE_2D, name);
+            gl.CompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, keptWidth, keptHeight, BlockFormat(format_),
+                                       static_cast<GLsizei>(kept.size()), kept.data());
+        } else {
+            std::vector<uint32_t> kept(static_cast<size_t>(storedWidth_) * storedHeight_);
+            gl.GetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, kept.data());
+            gl.BindTexture(GL_TEXTURE_2D, name);
+            gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, keptWidth, keptHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                             kept.data());
+        }
+    }
+    gl.DeleteTextures(1, &name_);
+    name_ = name;
+    storedWidth_ = width;
+    storedHeight_ = height;
+    return true;
+}
+
+void GLTexture::Cover(const SpriteVertex corners[4], bool texelCentres) {
+    if (storedWidth_ == width_ && storedHeight_ == height_) return;
+    float u = corners[0].u, v = corners[0].v;
+    for (int i = 1; i < 4; ++i) {
+        u = std::max(u, corners[i].u);
+        v = std::max(v, corners[i].v);
+    }
+    if (!texelCentres || u * static_cast<float>(width_) > static_cast<float>(storedWidth_) ||
+        v * static_cast<float>(height_) > static_cast<float>(storedHeight_))
+        Store(width_, height_);
+}
+
+void GLTexture::ToStorage(SpriteVertex corners[4]) const {
+    if (storedWidth_ == width_ && storedHeight_ == height_) return;
+    const double across = static_cast<double>(width_) / storedWidth_, down = static_cast<double>(height_) / storedHeight_;
+    for (int i = 0; i < 4; ++i) {
+        corners[i].u = static_cast<float>(corners[i].u * across);
+        corners[i].v = static_cast<float>(corners[i].v * down);
+    }
 }
 
 }  // namespace platform
