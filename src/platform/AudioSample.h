@@ -4,10 +4,10 @@
 // or is taken over, and is never given again.
 //
 // A sound whose output channels carry the same samples in every frame (a mono source) is held as
-// one channel, half its decoded size. Each of its playbacks plays a copy made for it in the
-// output's format, the same bytes the mixer decoded; the copy goes when its mixer channel starts
-// another playback or is stopped, when the sample goes, or when a later playback of any sample
-// finds it no longer sounding.
+// one channel, half its decoded size on a stereo output. Each of its playbacks plays a copy made
+// for it in the output's format, the same bytes the mixer decoded; the copy goes when its mixer
+// channel starts another playback or is stopped, when the sample goes, or when a later playback of
+// any sample finds it no longer sounding (a paused playback still sounds).
 #pragma once
 
 #include <cstddef>
