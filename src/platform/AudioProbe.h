@@ -22,6 +22,17 @@ struct DecodedSound {
 // Data decoded whole as a sample is, at the output's rate and channels. Empty (rate 0, no samples)
 // when the output is not open or the data cannot be decoded.
 DecodedSound DecodeAsOutput(const void* data, size_t size);
+// What every playback sounding now plays (paused ones included), as the output plays it.
+std::vector<DecodedSound> SoundingSounds();
+
+// The memory of the sound samples (platform/AudioSample.h): the bytes of sound they hold, and the
+// copies held for playbacks of samples held as one channel. Copies left from an output since
+// closed are let go.
+struct SampleMemory {
+    size_t sampleBytes = 0;
+    int playbackCopies = 0;
+};
+SampleMemory HeldSampleMemory();
 
 // The length in seconds of a music track as the music decoder reads it; negative when the output
 // is not open or the data cannot be decoded.

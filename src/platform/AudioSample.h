@@ -2,11 +2,18 @@
 // its maximum of simultaneous playbacks. When all of them sound, a new playback takes over the one
 // that started first. Each playback has its own id, which dies when the playback ends, is stopped
 // or is taken over, and is never given again.
+//
+// A sound whose output channels carry the same samples in every frame (a mono source) is held as
+// one channel, half its decoded size on a stereo output. Each of its playbacks plays a copy made
+// for it in the output's format, the same bytes the mixer decoded; the copy goes when its mixer
+// channel starts another playback or is stopped, when the sample goes, or when a later playback of
+// any sample finds it no longer sounding (a paused playback still sounds).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -33,9 +40,13 @@ public:
     void Stop();
 
 private:
-    AudioSample(Mix_Chunk* chunk, int firstChannel, int channels);
+    AudioSample(Mix_Chunk* chunk, std::vector<int16_t> oneChannel, int outputChannels, int firstChannel,
+                int channels);
+    size_t HeldBytes() const;
 
-    Mix_Chunk* chunk_;
+    Mix_Chunk* chunk_;                 // the sound as decoded; null when it is held as one channel
+    std::vector<int16_t> oneChannel_;  // the samples every output channel carries, frame by frame
+    int outputChannels_;
     int firstChannel_;
     int channels_;
     uint32_t session_;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "OggVorbisWriter.h"
 #include "platform/Audio.h"
+#include "platform/AudioProbe.h"
 #include "platform/AudioSample.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -21,6 +23,18 @@ std::vector<uint8_t> SilentOgg(double seconds) {
     constexpr int rate = 8000;
     std::vector<float> samples(static_cast<size_t>(seconds * rate) * 2, 0.0f);
     std::vector<unsigned char> ogg = EncodeOggVorbis(samples, 2, rate, 0.1f, "silence");
+    return std::vector<uint8_t>(ogg.begin(), ogg.end());
+}
+
+// An Ogg Vorbis image of a tone: mono, or stereo with a different tone on each side.
+std::vector<uint8_t> ToneOgg(double seconds, int channels) {
+    constexpr int rate = 22050;
+    const size_t frames = static_cast<size_t>(seconds * rate);
+    std::vector<float> samples;
+    for (size_t i = 0; i < frames; ++i)
+        for (int side = 0; side < channels; ++side)
+            samples.push_back(0.5f * static_cast<float>(std::sin(2 * M_PI * (440 + 220 * side) * double(i) / rate)));
+    std::vector<unsigned char> ogg = EncodeOggVorbis(samples, channels, rate, 0.3f, "tone");
     return std::vector<uint8_t>(ogg.begin(), ogg.end());
 }
 
@@ -109,6 +123,66 @@ TEST_F(Audio, OnePlaybackAtATimeAndStopTouchesOnlyItsSample) {
     EXPECT_FALSE(platform::IsPlaybackActive(second));
     EXPECT_TRUE(platform::IsPlaybackActive(third));
     EXPECT_TRUE(platform::IsPlaybackActive(single->Play(false, 50, 0)));
+}
+
+TEST_F(Audio, AMonoSoundIsHeldAsOneChannelAndPlaysTheSoundTheMixerDecoded) {
+    const size_t before = platform::HeldSampleMemory().sampleBytes;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> ogg;
+        int sidesHeld;
+    } cases[] = {{"mono", ToneOgg(0.5, 1), 1}, {"stereo", ToneOgg(0.5, 2), 2}};
+    for (const auto& c : cases) {
+        const platform::DecodedSound decoded = platform::DecodeAsOutput(c.ogg.data(), c.ogg.size());
+        ASSERT_EQ(decoded.channels, 2) << c.name;
+        auto sample = platform::AudioSample::FromMemory(c.ogg.data(), c.ogg.size(), 2);
+        ASSERT_TRUE(sample) << c.name;
+        EXPECT_EQ(platform::HeldSampleMemory().sampleBytes - before,
+                  decoded.samples.size() / 2 * c.sidesHeld * sizeof(int16_t)) << c.name;
+
+        sample->Play(true, 100, 0);
+        const std::vector<platform::DecodedSound> sounding = platform::SoundingSounds();
+        ASSERT_EQ(sounding.size(), 1u) << c.name;
+        EXPECT_TRUE(sounding[0].samples == decoded.samples) << c.name << ": the playback plays other samples";
+        EXPECT_EQ(platform::HeldSampleMemory().playbackCopies, c.sidesHeld == 1 ? 1 : 0) << c.name;
+        sample.reset();
+        EXPECT_EQ(platform::HeldSampleMemory().sampleBytes, before) << c.name;
+        EXPECT_EQ(platform::HeldSampleMemory().playbackCopies, 0) << c.name;
+    }
+}
+
+TEST_F(Audio, APlaybacksCopyGoesOnceItSoundsNoMore) {
+    auto copies = [] { return platform::HeldSampleMemory().playbackCopies; };
+    auto held = platform::AudioSample::FromMemory(ogg_.data(), ogg_.size(), 2);  // both sides silent: alike
+    const std::vector<uint8_t> stereo = ToneOgg(0.5, 2);
+    auto whole = platform::AudioSample::FromMemory(stereo.data(), stereo.size(), 1);
+    const std::vector<uint8_t> short_ = SilentOgg(0.05);
+    auto blip = platform::AudioSample::FromMemory(short_.data(), short_.size(), 1);
+    ASSERT_TRUE(held && whole && blip);
+
+    held->Play(true, 100, 0);
+    auto second = held->Play(false, 100, 0);
+    EXPECT_EQ(copies(), 2);
+    held->Play(false, 100, 0);  // takes the first one's channel over, and its copy goes
+    EXPECT_EQ(copies(), 2);
+
+    platform::PausePlayback(second);
+    auto ending = blip->Play(false, 100, 0);
+    EXPECT_EQ(copies(), 3);
+    for (int i = 0; i < 500 && platform::IsPlaybackActive(ending); ++i) platform::Sleep(10);
+    ASSERT_FALSE(platform::IsPlaybackActive(ending));
+    EXPECT_EQ(copies(), 3) << "nothing has started since";
+    whole->Play(false, 100, 0);
+    EXPECT_EQ(copies(), 2) << "the ended one goes, the paused one sounds still";
+
+    held->Stop();
+    EXPECT_EQ(copies(), 0);
+    held->Play(false, 100, 0);
+    blip->Play(true, 100, 0);
+    held.reset();
+    EXPECT_EQ(copies(), 1);
+    platform::ShutdownAudio();
+    EXPECT_EQ(copies(), 0);
 }
 
 TEST_F(Audio, OnlyOggDataIsDecoded) {
