@@ -63,13 +63,17 @@ protected:
         device->DrawQuad(*pSpriteVB, quad);
     }
 
-    void ReadBack() {
+    void ReadBack() { pixels = ReadBackAs(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+
+    // The back buffer's 800 x 600 pixels, kept as the screenshot "gl-<name>.png".
+    std::vector<uint32_t> ReadBackAs(const std::string& name) {
         device->EndScene();
         int width = 0, height = 0;
-        ASSERT_TRUE(device->ReadBack(pixels, width, height));
-        ASSERT_EQ(width, 800);
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-" + name + ".png", pixels, width, height));
+        std::vector<uint32_t> argb;
+        EXPECT_TRUE(device->ReadBack(argb, width, height));
+        EXPECT_EQ(width, 800);
+        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-" + name + ".png", argb, width, height));
+        return argb;
     }
 
     uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * 800 + x]; }

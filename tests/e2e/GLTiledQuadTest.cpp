@@ -84,12 +84,7 @@ protected:
         device->SetTexture(&texture);
         device->DrawQuad(*pSpriteVB, quad);
         device->SetBlend(BlendMode::Normal);
-        device->EndScene();
-        int width = 0, height = 0;
-        std::vector<uint32_t> argb;
-        EXPECT_TRUE(device->ReadBack(argb, width, height));
-        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-tiled-" + name + ".png", argb, width, height));
-        return argb;
+        return ReadBackAs("tiled-" + name);
     }
 
     // Every case drawn in pieces and whole gives the same pixels.

@@ -101,12 +101,7 @@ protected:
         device->SetFilter(c.filter);
         Draw(texture, c.at);
         device->SetFilter(Filter::Point);
-        device->EndScene();
-        int width = 0, height = 0;
-        std::vector<uint32_t> argb;
-        EXPECT_TRUE(device->ReadBack(argb, width, height));
-        EXPECT_TRUE(WritePng(std::string(QM_TEST_OUTPUT) + "/gl-storage-" + name + ".png", argb, width, height));
-        return argb;
+        return ReadBackAs("storage-" + name);
     }
 
     static const GLTexture& Ours(const DeviceTexture& texture) { return dynamic_cast<const GLTexture&>(texture); }
