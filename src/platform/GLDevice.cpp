@@ -220,6 +220,8 @@ void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
     if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == nullptr)) return;
     GLTexture* texture = shared_->texture != nullptr ? drawTexture_ : nullptr;
+    // OpenGL may hold only the texture's picture (see GLTexture); a quad that needs more of the
+    // square, or that could come out otherwise from it, makes it hold the whole square.
     if (texture != nullptr)
         texture->Cover(vertices, filter_ == Filter::Point && SamplesInside(vertices, texture->Width(),
                                                                           texture->Height(), kPixelCentres));
