@@ -23,7 +23,6 @@ void AlphaTiles::Note(int x, int y, int w, int h, const uint32_t* texels, int pi
                     const uint32_t alpha = line[tx - x] >> 24;
                     if (alpha != 0) seen |= kVisible;
                     if (alpha != 0xFF) seen |= kUnderOpaque;
-                    if (alpha != 0 && alpha != 0xFF) seen |= kBetween;
                 }
             }
             const bool whole = top == row * kSide && left == column * kSide &&
@@ -38,8 +37,7 @@ void AlphaTiles::Note(int x, int y, int w, int h, const uint32_t* texels, int pi
 TexelAlphas AlphaTiles::At(int column, int row) const {
     const uint8_t tile = flags_[static_cast<size_t>(row) * columns_ + column];
     if ((tile & kVisible) == 0) return TexelAlphas::Transparent;
-    if ((tile & kUnderOpaque) == 0) return TexelAlphas::Opaque;
-    return (tile & kBetween) != 0 ? TexelAlphas::Soft : TexelAlphas::Hard;
+    return (tile & kUnderOpaque) == 0 ? TexelAlphas::Opaque : TexelAlphas::Mixed;
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // What the texels of a texture make of alpha, tile by tile: squares of kSide texels (the last row
-// and column cut to the texture). A tile is known to be transparent, opaque, of alpha 0 and 255
-// only, or with alphas between; after a fill that covers only part of a tile, what the tile held
+// and column cut to the texture). A tile is known to be transparent, opaque, or neither; after a
+// fill that covers only part of a tile, what the tile held
 // before still counts, so a tile is never thought more transparent or more opaque than it is.
 #pragma once
 
@@ -12,8 +12,7 @@ namespace platform {
 enum class TexelAlphas : uint8_t {
     Transparent,  // every texel alpha 0
     Opaque,       // every texel alpha 255
-    Hard,         // alpha 0 and 255 only
-    Soft,         // some alpha between
+    Mixed,        // some texel above 0 and some below 255
 };
 
 class AlphaTiles {
@@ -28,8 +27,8 @@ public:
     TexelAlphas At(int column, int row) const;
 
 private:
-    // Per tile: some texel has alpha above 0, some below 255, some between the two.
-    enum : uint8_t { kVisible = 1, kUnderOpaque = 2, kBetween = 4 };
+    // Per tile: some texel has alpha above 0, some below 255.
+    enum : uint8_t { kVisible = 1, kUnderOpaque = 2 };
 
     int width_;
     int height_;

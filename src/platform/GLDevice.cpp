@@ -220,20 +220,20 @@ void GLDevice::DrawQuad(VertexBuffer& buffer, const SpriteVertex vertices[4]) {
     // A texture of another device (one made before the device was re-created) draws nothing.
     if (!Fits(buffer, sizeof(SpriteVertex)) || (shared_->texture != nullptr && drawTexture_ == nullptr)) return;
     GLTexture* texture = shared_->texture != nullptr ? drawTexture_ : nullptr;
+    const bool texelCentres = texture != nullptr && filter_ == Filter::Point &&
+                              SamplesInside(vertices, texture->Width(), texture->Height(), kPixelCentres);
     // OpenGL may hold only the texture's picture (see GLTexture); a quad that needs more of the
     // square, or that could come out otherwise from it, makes it hold the whole square.
-    if (texture != nullptr)
-        texture->Cover(vertices, filter_ == Filter::Point && SamplesInside(vertices, texture->Width(),
-                                                                          texture->Height(), kPixelCentres));
+    if (texture != nullptr) texture->Cover(vertices, texelCentres);
     if (texture != nullptr && DrawTiles(*texture, vertices)) return;
-    Queue(texture, vertices, QuadShading(texture, vertices));
+    Queue(texture, vertices, QuadShading(texture, vertices, texelCentres));
 }
 
 void GLDevice::DrawQuad(VertexBuffer& buffer, const ColorVertex vertices[4]) {
     if (!Fits(buffer, sizeof(ColorVertex))) return;
     SpriteVertex corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = {vertices[i].x, vertices[i].y, vertices[i].z, vertices[i].color, 0, 0};
-    Queue(nullptr, corners, QuadShading(nullptr, corners));
+    Queue(nullptr, corners, QuadShading(nullptr, corners, false));
 }
 
 void GLDevice::Queue(const GLTexture* texture, const SpriteVertex vertices[4], Shading shading) {
@@ -246,18 +246,11 @@ void GLDevice::Queue(const GLTexture* texture, const SpriteVertex vertices[4], S
     batch_.Add(texture->Name(), held, filter_, shading);
 }
 
-Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const {
+Shading GLDevice::QuadShading(const GLTexture* texture, const SpriteVertex vertices[4], bool texelCentres) const {
     if (texture == nullptr) return ShadingFor(true, vertices);  // the white texel
-    if (CoversScene(vertices) || (filter_ == Filter::Point && SamplesInside(vertices, texture->Width(),
-                                                                           texture->Height(), kPixelCentres))) {
-        float u0 = vertices[0].u, u1 = u0, v0 = vertices[0].v, v1 = v0;
-        for (int i = 1; i < 4; ++i) {
-            u0 = std::min(u0, vertices[i].u);
-            u1 = std::max(u1, vertices[i].u);
-            v0 = std::min(v0, vertices[i].v);
-            v1 = std::max(v1, vertices[i].v);
-        }
-        if (texture->OpaqueWithin(u0, v0, u1, v1)) return ShadingFor(true, vertices);
+    if (texelCentres || CoversScene(vertices)) {
+        const CoordinateBounds bounds = BoundsOf(vertices);
+        if (texture->OpaqueWithin(bounds.u0, bounds.v0, bounds.u1, bounds.v1)) return ShadingFor(true, vertices);
     }
     return ShadingFor(false, vertices);
 }

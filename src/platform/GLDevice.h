@@ -75,8 +75,9 @@ private:
     // square, in the current filter.
     void Queue(const GLTexture* texture, const SpriteVertex vertices[4], Shading shading);
     // How a quad of these vertices and texture (null: untextured) is drawn in the current blend
-    // and filter.
-    Shading QuadShading(const GLTexture* texture, const SpriteVertex vertices[4]) const;
+    // and filter; texelCentres: it is point-sampled and each pixel's centre lies well inside a
+    // texel (see SamplesInside).
+    Shading QuadShading(const GLTexture* texture, const SpriteVertex vertices[4], bool texelCentres) const;
     // How a quad of these vertices is drawn, whose texels all have alpha 255 or not.
     Shading ShadingFor(bool opaqueTexels, const SpriteVertex vertices[4]) const;
     // Draws a large point-sampled quad in pieces along its texture's tiles where that keeps every

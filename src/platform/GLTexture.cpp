@@ -7,6 +7,7 @@
 
 #include "platform/GLQuadBatch.h"
 #include "platform/Image.h"
+#include "platform/QuadTiles.h"
 #include "platform/Texels.h"
 
 namespace platform {
@@ -211,19 +212,15 @@ bool GLTexture::Store(int width, int height) {
 }
 
 void GLTexture::Cover(const SpriteVertex corners[4], bool texelCentres) {
-    if (storedWidth_ == width_ && storedHeight_ == height_) return;
-    float u = corners[0].u, v = corners[0].v;
-    for (int i = 1; i < 4; ++i) {
-        u = std::max(u, corners[i].u);
-        v = std::max(v, corners[i].v);
-    }
-    if (!texelCentres || u * static_cast<float>(width_) > static_cast<float>(storedWidth_) ||
-        v * static_cast<float>(height_) > static_cast<float>(storedHeight_))
+    if (HoldsSquare()) return;
+    const CoordinateBounds bounds = BoundsOf(corners);
+    if (!texelCentres || bounds.u1 * static_cast<float>(width_) > static_cast<float>(storedWidth_) ||
+        bounds.v1 * static_cast<float>(height_) > static_cast<float>(storedHeight_))
         Store(width_, height_);
 }
 
 void GLTexture::ToStorage(SpriteVertex corners[4]) const {
-    if (storedWidth_ == width_ && storedHeight_ == height_) return;
+    if (HoldsSquare()) return;
     const double across = static_cast<double>(width_) / storedWidth_, down = static_cast<double>(height_) / storedHeight_;
     for (int i = 0; i < 4; ++i) {
         corners[i].u = static_cast<float>(corners[i].u * across);

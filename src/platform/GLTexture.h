@@ -72,6 +72,7 @@ private:
     static GLuint Make(const GLFunctions& gl, int width, int height, PixelFormat format, bool blocks);
     // What texels of these alphas filled into the rectangle make of the alpha the texture knows.
     void NoteFilled(const TexelRect& filled, const Alphas& alphas);
+    bool HoldsSquare() const { return storedWidth_ == width_ && storedHeight_ == height_; }
     // At the first filling, of the texels up to (right, bottom): OpenGL holds those.
     void FitStorage(int right, int bottom);
     // OpenGL holds the first width x height texels (blocks) of the square from now on, keeping

@@ -79,6 +79,17 @@ bool SamplesInside(const SpriteVertex q[4], int width, int height, PixelCentres 
            OneTexelAPixel(q[0].y, q[3].y, q[0].v, q[3].v, height, centres.y);
 }
 
+CoordinateBounds BoundsOf(const SpriteVertex q[4]) {
+    CoordinateBounds bounds{q[0].u, q[0].v, q[0].u, q[0].v};
+    for (int i = 1; i < 4; ++i) {
+        bounds.u0 = std::min(bounds.u0, q[i].u);
+        bounds.u1 = std::max(bounds.u1, q[i].u);
+        bounds.v0 = std::min(bounds.v0, q[i].v);
+        bounds.v1 = std::max(bounds.v1, q[i].v);
+    }
+    return bounds;
+}
+
 void PieceCorners(const TileCuts& cuts, size_t i0, size_t i1, size_t j0, size_t j1, uint32_t color,
                   SpriteVertex corners[4]) {
     const TileCut& left = cuts.across[i0];

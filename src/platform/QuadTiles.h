@@ -43,6 +43,12 @@ bool CutAlongTiles(const SpriteVertex quad[4], int width, int height, int tileSi
 // samples a texel strictly inside the quad's texture coordinates.
 bool SamplesInside(const SpriteVertex quad[4], int width, int height, PixelCentres centres);
 
+// The least and greatest texture coordinates of a quad's corners.
+struct CoordinateBounds {
+    float u0, v0, u1, v1;
+};
+CoordinateBounds BoundsOf(const SpriteVertex quad[4]);
+
 // The corners of the piece between cuts across[i0] and across[i1] and down[j0] and down[j1], in
 // the quad's corner order and the given colour.
 void PieceCorners(const TileCuts& cuts, size_t i0, size_t i1, size_t j0, size_t j1, uint32_t color,

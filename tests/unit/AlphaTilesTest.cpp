@@ -26,10 +26,10 @@ TEST(AlphaTiles, KnowEachTilesAlphasAndNeverMoreThanTheTexelsShow) {
     // Part of a tile refilled: what the rest held still counts.
     const auto clear = Texels(4, 4, 0x00123456u);
     tiles.Note(4, 4, 4, 4, clear.data(), 4);
-    EXPECT_EQ(tiles.At(0, 0), TexelAlphas::Hard);
+    EXPECT_EQ(tiles.At(0, 0), TexelAlphas::Mixed);
     const uint32_t soft = 0x80FFFFFFu;
     tiles.Note(kTile + 3, kTile + 7, 1, 1, &soft, 1);
-    EXPECT_EQ(tiles.At(1, 1), TexelAlphas::Soft);
+    EXPECT_EQ(tiles.At(1, 1), TexelAlphas::Mixed);
 
     // A fill across tiles, the texels of each tile taken from the right place of its rows.
     AlphaTiles fresh(2 * kTile, kTile + 8);
@@ -37,7 +37,7 @@ TEST(AlphaTiles, KnowEachTilesAlphasAndNeverMoreThanTheTexelsShow) {
     block[kTile + 1] = 0xFF000000u;  // the first row's last texel, in the second tile
     fresh.Note(kTile - 2, 0, kTile + 2, 2, block.data(), kTile + 2);
     EXPECT_EQ(fresh.At(0, 0), TexelAlphas::Transparent);
-    EXPECT_EQ(fresh.At(1, 0), TexelAlphas::Hard);
+    EXPECT_EQ(fresh.At(1, 0), TexelAlphas::Mixed);
 
     // Filled whole again, a tile is what the new texels are.
     const auto gone = Texels(kTile, kTile, 0u);
